@@ -1,0 +1,82 @@
+// Clearing and painting the largest canvas.
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include "floor.h"
+#include "view/child_view.h"
+#include "view/child_view_widget.h"
+#include "view/present.h"
+
+namespace kapu::bench {
+namespace {
+
+class NullServices : public WindowServices {
+public:
+    void InvalidateRect() override {}
+    PixelSize GetScreenSize() override { return {4000, 3000}; }
+    PixelSize GetFrameWindowSize() override { return {0, 0}; }
+    PixelSize GetViewClientSize() override { return {0, 0}; }
+    void MoveFrame(int, int, int, int) override {}
+    short GetKeyState(unsigned) override { return 0; }
+    void SetTimer(unsigned, unsigned) override {}
+    void KillTimer(unsigned) override {}
+    void SetStatusText(const std::string&) override {}
+    void BlitCanvas(const CanvasRef&, const DirtyRect&) override {}
+    void RunSettingsDialog(const SettingsTargets&) override {}
+    void ShowHowToPlay() override {}
+    void RunAboutBox() override {}
+    void OpenHelpFile(const char*) override {}
+};
+
+void BM_ClearCanvas(benchmark::State& state)
+{
+    NullServices services;
+    CChildView view(services);
+    view.m_sizeIndex = 5;
+    view.AllocateCanvas();
+    RunAgainstFloor(state, [&] {
+        view.ClearCanvas();
+        benchmark::ClobberMemory();
+    });
+}
+BENCHMARK(BM_ClearCanvas)->Unit(benchmark::kMicrosecond);
+
+// The whole canvas converted into the screen image (what a paint costs after the whole canvas changed).
+void BM_ConvertWholeCanvas(benchmark::State& state)
+{
+    std::vector<std::uint8_t> pixels(kBigBytes, 77);
+    const CanvasRef canvas{pixels.data(), kBigWidth, kBigHeight};
+    QImage image(kBigWidth, kBigHeight, QImage::Format_RGB32);
+    RunAgainstFloor(state, [&] {
+        ConvertToXrgb32(canvas, canvas.Whole(), reinterpret_cast<std::uint32_t*>(image.bits()),
+                        static_cast<std::size_t>(image.bytesPerLine()) / 4);
+        benchmark::ClobberMemory();
+    });
+}
+BENCHMARK(BM_ConvertWholeCanvas)->Unit(benchmark::kMicrosecond);
+
+// A full paint of the 1800 x 1200 view through Qt's paint path with the screen image in step: what a
+// repaint of the whole view costs.
+void BM_PaintWholeView(benchmark::State& state)
+{
+    ChildViewWidget widget;
+    CChildView& view = widget.View();
+    view.m_fitPending = 0;
+    view.m_placePending = 0;
+    view.m_sizeIndex = 5;
+    view.AllocateCanvas();
+    widget.setFixedSize(kBigWidth, kBigHeight);
+    widget.setAttribute(Qt::WA_DontShowOnScreen);
+    widget.show();
+    QImage target(kBigWidth, kBigHeight, QImage::Format_RGB32);
+    widget.render(&target);  // converts the fresh canvas once
+    RunAgainstFloor(state, [&] {
+        widget.render(&target, QPoint(), QRegion(), QWidget::RenderFlags());
+        benchmark::ClobberMemory();
+    });
+}
+BENCHMARK(BM_PaintWholeView)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kapu::bench

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages KAPU needs to build, run and test, and nothing that is already there.
+# Safe to run again: when every package is present it only checks and returns.
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build make pkg-config
+  qt6-base-dev libsdl2-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-ipafont-gothic
+  xvfb xauth xdotool imagemagick
+  clang libclang-rt-14-dev clang-tidy cppcheck clang-format
+  dpkg-dev file
+)
+
+if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
+  echo "install-deps: not a Debian system; install the packages listed in scripts/install-deps.sh yourself." >&2
+  exit 0
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "install-deps: installing ${missing[*]}"
+as_root=()
+if [[ $(id -u) -ne 0 ]]; then
+  if command -v sudo >/dev/null 2>&1; then as_root=(sudo); else
+    echo "install-deps: need root (or sudo) to install: ${missing[*]}" >&2; exit 1; fi
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+# Another process (unattended upgrades, a parallel job) may hold the dpkg lock for a while: wait for it.
+apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+for attempt in 1 2 3; do
+  if "${apt[@]}" install -y --no-install-recommends "${missing[@]}"; then exit 0; fi
+  echo "install-deps: install failed (attempt $attempt); refreshing the package lists and trying again" >&2
+  "${apt[@]}" update || true
+  sleep $((attempt * 5))
+done
+echo "install-deps: could not install ${missing[*]}" >&2
+exit 1

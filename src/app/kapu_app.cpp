@@ -1,0 +1,56 @@
+#include "app/kapu_app.h"
+
+#include <QGuiApplication>
+#include <chrono>
+#include <cstdio>
+
+#include "app/main_frame.h"
+#include "res/strings.h"
+#include "view/child_view_widget.h"
+
+namespace kapu {
+namespace {
+
+// For measuring start-up: KAPU_STARTUP_TRACE holds the wall-clock time of the launch in nanoseconds
+// since the epoch; the first paint then prints how long it took to get there.
+void TraceStartup(CMainFrame& frame)
+{
+    bool ok = false;
+    const qint64 launchNs = qEnvironmentVariable("KAPU_STARTUP_TRACE").toLongLong(&ok);
+    if (!ok) return;
+    const CChildView& view = frame.View()->View();
+    frame.View()->SetAfterFirstPaint([launchNs, &view] {
+        const qint64 nowNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+        std::fprintf(stderr, "kapu: first paint %.1f ms after launch, canvas %dx%d\n", (nowNs - launchNs) / 1e6,
+                     view.m_width, view.m_height);
+    });
+}
+
+}  // namespace
+
+CKAPUApp::CKAPUApp() { QGuiApplication::setDesktopFileName(QString::fromUtf8(res::kApplicationId)); }
+
+CKAPUApp::~CKAPUApp() { delete m_pMainWnd.data(); }
+
+bool CKAPUApp::InitInstance()
+{
+    auto* frame = new CMainFrame;
+    // The frame goes away with its window; the view's destructor then stops the tone player.
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    m_pMainWnd = frame;
+    TraceStartup(*frame);
+    frame->show();
+    return true;
+}
+
+CMainFrame* CKAPUApp::MainFrame() const { return m_pMainWnd; }
+
+int CKAPUApp::ExitInstance(int loopResult)
+{
+    delete m_pMainWnd.data();  // a close whose deferred delete did not run before the loop ended
+    return loopResult;
+}
+
+}  // namespace kapu

@@ -1,0 +1,120 @@
+#include "app/main_frame.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+
+#include "view/key_translate.h"
+#include "res/menu.h"
+#include "res/strings.h"
+#include "view/child_view_widget.h"
+
+namespace kapu {
+namespace {
+
+QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+}  // namespace
+
+CMainFrame::CMainFrame()
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName("CMainFrame");
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setSizeGripEnabled(false);
+    m_statusPane = new QLabel(m_statusBar);
+    m_statusPane->setObjectName("statusPane");
+    m_statusBar->addWidget(m_statusPane, 1);
+    setStatusBar(m_statusBar);
+
+    m_view = new ChildViewWidget(this);
+    m_view->setObjectName("CChildView");
+    m_view->SetStatusPane(m_statusPane);
+    setCentralWidget(m_view);
+
+    BuildMenu();
+    BuildAccelerators();
+    // Exactly menu bar + view + status bar, whatever size the view is given.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowTitle(QString::fromUtf8(res::kFrameTitle));
+    setFocusProxy(m_view);
+    m_view->setFocus();
+    ShowIdleText();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::BuildMenu()
+{
+    QMenu* popup = nullptr;
+    for (const res::MenuItem& item : res::MainMenu()) {
+        QAction* action = nullptr;
+        if (item.topLevel && item.command == 0) {
+            popup = menuBar()->addMenu(QString::fromUtf8(item.text));
+            connect(popup, &QMenu::aboutToHide, this, &CMainFrame::ShowIdleText);
+            continue;
+        }
+        if (item.topLevel) {
+            popup = nullptr;
+            action = menuBar()->addAction(QString::fromUtf8(item.text));
+        } else {
+            action = popup->addAction(QString::fromUtf8(item.text));
+        }
+        action->setData(item.command);
+        action->setStatusTip(Text(res::CommandPrompt(item.command)));
+        const int id = item.command;
+        connect(action, &QAction::triggered, this, [this, id] { OnCmdMsg(id); });
+    }
+}
+
+void CMainFrame::BuildAccelerators()
+{
+    for (const res::Accelerator& accel : res::MainAccelerators()) {
+        auto* action = new QAction(this);
+        action->setShortcut(QKeySequence(QtKeyFromVirtualKey(accel.virtualKey, accel.modifiers)));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setData(accel.command);
+        const int id = accel.command;
+        connect(action, &QAction::triggered, this, [this, id] { OnCmdMsg(id); });
+        addAction(action);
+    }
+}
+
+bool CMainFrame::OnCmdMsg(int id)
+{
+    if (m_view && m_view->View().OnCmdMsg(id)) return true;
+    if (id == 57665) {  // exit
+        close();
+        return true;
+    }
+    return false;  // nobody handles it: the key or command is consumed and nothing happens
+}
+
+void CMainFrame::ShowIdleText() { m_statusPane->setText(Text(res::LoadString(res::AfxIdsIdleMessage))); }
+
+bool CMainFrame::event(QEvent* event)
+{
+    // While the menu is browsed the highlighted command's prompt fills the one pane; "レディ" otherwise.
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        if (tip.isEmpty())
+            ShowIdleText();
+        else
+            m_statusPane->setText(tip);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::focusInEvent(QFocusEvent* event)
+{
+    QMainWindow::focusInEvent(event);
+    m_view->setFocus();
+}
+
+}  // namespace kapu

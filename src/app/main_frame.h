@@ -1,0 +1,40 @@
+// The main window: menu bar, the drawing view filling the client area, a one-pane status bar. Its size
+// is fixed to the canvas: the user can move and minimise it, not resize or maximise it.
+#pragma once
+
+#include <QMainWindow>
+
+class QLabel;
+class QStatusBar;
+
+namespace kapu {
+
+class ChildViewWidget;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    ChildViewWidget* View() const { return m_view; }
+    QLabel* StatusPane() const { return m_statusPane; }
+
+    // Offers a command to the view first, then handles what the frame itself knows (exit).
+    bool OnCmdMsg(int id);
+
+protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void BuildMenu();
+    void BuildAccelerators();
+    void ShowIdleText();
+
+    QStatusBar* m_statusBar = nullptr;
+    QLabel* m_statusPane = nullptr;  // the single pane the status line is written into
+    ChildViewWidget* m_view = nullptr;
+};
+
+}  // namespace kapu

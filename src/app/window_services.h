@@ -1,0 +1,57 @@
+// What the view's logic asks of the window system. The Qt shell provides it for the real window;
+// tests provide a recording fake, so the view can be driven without a window.
+#pragma once
+
+#include <string>
+
+#include "view/canvas.h"
+
+namespace kapu {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The view fields the Settings dialog edits; it writes them back only on OK.
+struct SettingsTargets {
+    int* tone;
+    int sizeLimit;
+    int* sizeIndex;
+    int* background;
+    char* animName;  // 64-byte field
+    int* animSpeed;
+};
+
+class WindowServices {
+public:
+    virtual ~WindowServices() = default;
+
+    // Ask for one later paint of the view, without erasing; requests before it coalesce.
+    virtual void InvalidateRect() = 0;
+    // Primary screen, whole, in physical pixels.
+    virtual PixelSize GetScreenSize() = 0;
+    // Outer size of the main frame and client size of the view, physical pixels, as they are now.
+    virtual PixelSize GetFrameWindowSize() = 0;
+    virtual PixelSize GetViewClientSize() = 0;
+    // Moves the main frame (outer rectangle, physical pixels); the view is laid out again.
+    virtual void MoveFrame(int x, int y, int width, int height) = 0;
+    // The key's state at the time of the key message being handled: KeyDownBit set while held.
+    virtual short GetKeyState(unsigned virtualKey) = 0;
+    // Timer messages with this id reach the view's OnTimer every `milliseconds` until killed.
+    virtual void SetTimer(unsigned id, unsigned milliseconds) = 0;
+    virtual void KillTimer(unsigned id) = 0;
+    // The status bar's single pane; UTF-8.
+    virtual void SetStatusText(const std::string& text) = 0;
+    // Shows the whole canvas, row 0 at the bottom, during a paint. `changed` covers every pixel
+    // written since the previous blit (the whole canvas after an allocation).
+    virtual void BlitCanvas(const CanvasRef& canvas, const DirtyRect& changed) = 0;
+
+    // Windows of their own.
+    virtual void RunSettingsDialog(const SettingsTargets& targets) = 0;
+    virtual void ShowHowToPlay() = 0;
+    virtual void RunAboutBox() = 0;
+    virtual void OpenHelpFile(const char* fileName) = 0;
+};
+
+}  // namespace kapu

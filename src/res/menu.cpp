@@ -1,0 +1,30 @@
+#include "res/menu.h"
+
+namespace kapu::res {
+namespace {
+
+constexpr MenuItem kMainMenu[] = {
+    {"ファイル(&F)", 0, true},
+    {"アプリケーションの終了(&X)", 57665, false},
+    {"設定(&S)...", 32773, true},
+    {"ヘルプ(&H)", 0, true},
+    {"遊び方(&A)...", 32775, false},
+    {"ヘルプ(&H)...", 32778, false},
+    {"バージョン情報(&V)...", 57664, false},
+};
+
+// Edit commands of a table the program never handles: a key that reaches it is consumed and nothing happens.
+constexpr Accelerator kMainAccelerators[] = {
+    {'C', AccelControl, 57634},     {0x2D, AccelControl, 57634},  // Ctrl+Insert
+    {'V', AccelControl, 57637},     {0x2D, AccelShift, 57637},    // Shift+Insert
+    {'X', AccelControl, 57635},     {0x2E, AccelShift, 57635},    // Shift+Delete
+    {'Z', AccelControl, 57643},     {0x08, AccelAlt, 57643},      // Alt+Backspace
+    {0x75, 0, 57680},               {0x75, AccelShift, 57681},    // F6, Shift+F6
+};
+
+}  // namespace
+
+std::span<const MenuItem> MainMenu() { return kMainMenu; }
+std::span<const Accelerator> MainAccelerators() { return kMainAccelerators; }
+
+}  // namespace kapu::res

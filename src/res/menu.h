@@ -1,0 +1,29 @@
+// Menu 128 and accelerator table 128 as data; the shell builds the menu bar and the shortcuts from them.
+#pragma once
+
+#include <span>
+
+namespace kapu::res {
+
+struct MenuItem {
+    const char* text;  // "&" marks the mnemonic
+    int command;       // 0 for a popup, whose items follow until the next top-level entry
+    bool topLevel;     // an entry of the menu bar itself (a popup title or a command on the bar)
+};
+
+std::span<const MenuItem> MainMenu();
+
+// Key modifiers of an accelerator.
+inline constexpr int AccelShift = 1;
+inline constexpr int AccelControl = 2;
+inline constexpr int AccelAlt = 4;
+
+struct Accelerator {
+    unsigned virtualKey;
+    int modifiers;
+    int command;
+};
+
+std::span<const Accelerator> MainAccelerators();
+
+}  // namespace kapu::res

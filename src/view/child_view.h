@@ -1,0 +1,91 @@
+// The drawing view's logic: all drawing state, the canvas and its backup, and the handlers the window
+// system calls. Plain C++: the Qt widget that hosts it translates events into these calls and provides
+// WindowServices.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "app/window_services.h"
+#include "view/canvas.h"
+#include "view/tables.h"
+
+namespace kapu {
+
+// Menu command ids.
+namespace cmd {
+inline constexpr int Settings = 32773;
+inline constexpr int HowToPlay = 32775;
+inline constexpr int HelpFile = 32778;
+inline constexpr int About = 57664;
+inline constexpr int Exit = 57665;
+}  // namespace cmd
+
+class CChildView {
+public:
+    explicit CChildView(WindowServices& services);
+    ~CChildView();
+    CChildView(const CChildView&) = delete;
+    CChildView& operator=(const CChildView&) = delete;
+
+    // Canvas, colour tables and tone.
+    void UpdateColorTables(int tone);
+    void AllocateCanvas();
+    void ClearCanvas();
+
+    // Painting and the status line.
+    void OnPaint();
+    void UpdateStatusLine(std::optional<Point> point = std::nullopt);
+
+    // Menu commands offered to the view first; true when the view handled the command.
+    bool OnCmdMsg(int id);
+    void OnSettings();
+    void OnHowToPlay();
+    void OnHelpFile();
+    void OnAbout();
+
+    // Every write to the canvas reports its rectangle here: the paint converts only what changed.
+    void CanvasChanged(const DirtyRect& rect);
+
+    bool HasCanvas() const { return m_pCanvas != nullptr; }
+    CanvasRef Canvas() const { return {m_pCanvas.get(), m_width, m_height}; }
+    CanvasRef Backup() const { return {m_pBackup.get(), m_width, m_height}; }
+
+    // Drawing state. Fields are 32-bit integers with small enumerations; flags are 0 or 1.
+    int m_sizeIndex = 0;      // index into g_windowSizes
+    int m_sizeLimit = 6;      // largest size index Settings offers; -1..5 after the first paint
+    int m_width = 0;
+    int m_height = 0;
+    int m_pixelCount = 0;
+    int m_byteCount = 0;
+    std::unique_ptr<std::uint8_t[]> m_pCanvas;
+    std::unique_ptr<std::uint8_t[]> m_pBackup;  // the canvas as it was when a rubber band began
+    int m_fitPending = 1;     // the next paint chooses the size from the screen
+    int m_placePending = 1;   // the next paint resizes and centres the frame
+    int m_tone = 1;           // 0 crisp, 1 normal, 2 soft
+    int m_background = 0;     // 0 black, 1 grey, 2 white
+    int m_color = 6;          // line colour, 6 is white
+    int m_thickness = 4;
+    int m_dragMode = 0;       // 0 none, 1 freehand stroke, 2 rubber band
+    Point m_anchor;
+    Point m_lastPoint;
+    Point m_curPoint;
+    int m_brushMode = 0;      // 0 pen, 1 brush
+    char m_animName[64] = "KAPU";
+    int m_animating = 0;
+    int m_animFrame = 0;
+    int m_animSpeed = 1;      // 0 fast, 1 normal, 2 slow
+
+    // The colour tables at the current tone; they belong to the view, which recomputes them.
+    Bgr g_lineColors[kLineColorCount] = {};
+    Bgr g_backgroundColors[kBackgroundCount] = {};
+
+private:
+    void RequestRepaint() { m_services.InvalidateRect(); }
+
+    WindowServices& m_services;
+    DirtyRect m_changedSincePaint;
+};
+
+}  // namespace kapu

@@ -1,0 +1,108 @@
+#include "view/child_view_widget.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <cmath>
+#include <utility>
+
+#include "view/present.h"
+
+namespace kapu {
+
+ChildViewWidget::ChildViewWidget(QWidget* parent) : QWidget(parent), m_view(*this)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);  // the canvas covers every pixel: nothing to erase
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::ArrowCursor);
+    // A provisional size until the first paint has chosen the canvas.
+    setFixedSize(g_windowSizes[0].width, g_windowSizes[0].height);
+}
+
+ChildViewWidget::~ChildViewWidget() = default;
+
+qreal ChildViewWidget::PixelRatio() const { return devicePixelRatioF(); }
+
+void ChildViewWidget::InvalidateRect() { update(); }
+
+PixelSize ChildViewWidget::GetScreenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const qreal dpr = screen->devicePixelRatio();
+    return {qRound(screen->geometry().width() * dpr), qRound(screen->geometry().height() * dpr)};
+}
+
+PixelSize ChildViewWidget::GetFrameWindowSize()
+{
+    const QSize size = window()->frameGeometry().size();
+    const qreal dpr = PixelRatio();
+    return {qRound(size.width() * dpr), qRound(size.height() * dpr)};
+}
+
+PixelSize ChildViewWidget::GetViewClientSize()
+{
+    const qreal dpr = PixelRatio();
+    return {qRound(width() * dpr), qRound(height() * dpr)};
+}
+
+void ChildViewWidget::MoveFrame(int x, int y, int /*width*/, int /*height*/)
+{
+    // The frame's layout keeps it at exactly menu bar + view + status bar, so sizing the view sizes
+    // the frame to the requested outer size.
+    const qreal dpr = PixelRatio();
+    setFixedSize(static_cast<int>(std::ceil(m_view.m_width / dpr)),
+                 static_cast<int>(std::ceil(m_view.m_height / dpr)));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    window()->move(origin + QPoint(static_cast<int>(x / dpr), static_cast<int>(y / dpr)));
+}
+
+short ChildViewWidget::GetKeyState(unsigned /*virtualKey*/) { return 0; }
+
+void ChildViewWidget::SetTimer(unsigned /*id*/, unsigned /*milliseconds*/) {}
+
+void ChildViewWidget::KillTimer(unsigned /*id*/) {}
+
+void ChildViewWidget::SetStatusText(const std::string& text)
+{
+    if (m_statusPane) m_statusPane->setText(QString::fromStdString(text));
+}
+
+void ChildViewWidget::BlitCanvas(const CanvasRef& canvas, const DirtyRect& changed)
+{
+    const qreal dpr = PixelRatio();
+    DirtyRect convert = changed;
+    if (m_screenImage.width() != canvas.width || m_screenImage.height() != canvas.height) {
+        m_screenImage = QImage(canvas.width, canvas.height, QImage::Format_RGB32);
+        convert = canvas.Whole();
+    }
+    m_screenImage.setDevicePixelRatio(dpr);
+    ConvertToXrgb32(canvas, convert, reinterpret_cast<std::uint32_t*>(m_screenImage.bits()),
+                    static_cast<std::size_t>(m_screenImage.bytesPerLine()) / 4);
+    if (!m_painter) return;
+    // Draw only the part the paint event asks for; image pixels map 1:1 onto physical pixels.
+    const QRect source(qFloor(m_paintRect.x() * dpr), qFloor(m_paintRect.y() * dpr),
+                       qCeil(m_paintRect.width() * dpr), qCeil(m_paintRect.height() * dpr));
+    m_painter->drawImage(QRectF(source.x() / dpr, source.y() / dpr, source.width() / dpr, source.height() / dpr),
+                         m_screenImage, source);
+}
+
+void ChildViewWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    m_painter = &painter;
+    m_paintRect = event->rect();
+    m_view.OnPaint();
+    m_painter = nullptr;
+    if (m_afterFirstPaint && m_view.HasCanvas()) std::exchange(m_afterFirstPaint, nullptr)();
+}
+
+void ChildViewWidget::RunSettingsDialog(const SettingsTargets& /*targets*/) {}
+void ChildViewWidget::ShowHowToPlay() {}
+void ChildViewWidget::RunAboutBox() {}
+void ChildViewWidget::OpenHelpFile(const char* /*fileName*/) {}
+
+}  // namespace kapu

@@ -1,0 +1,18 @@
+// Keeping a top-down 32-bit copy of the canvas for the screen. The canvas is stored bottom row first
+// in blue-green-red triples; the screen image is top row first, one 0xFFRRGGBB word a pixel, which the
+// paint path draws without any further conversion.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "view/canvas.h"
+
+namespace kapu {
+
+// Converts the pixels of `rect` (canvas coordinates, already inside the canvas) into `image`, whose
+// row 0 is the canvas's top row (y = height - 1). `imageStride` is in pixels.
+void ConvertToXrgb32(const CanvasRef& canvas, const DirtyRect& rect, std::uint32_t* image,
+                     std::size_t imageStride);
+
+}  // namespace kapu

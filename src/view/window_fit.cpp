@@ -1,0 +1,24 @@
+#include "view/window_fit.h"
+
+#include "view/tables.h"
+
+namespace kapu {
+
+int FitSizeLimit(int screenWidth, int screenHeight, int decorationWidth, int decorationHeight)
+{
+    int i = 0;
+    while (i < kWindowSizeCount && g_windowSizes[i].width + decorationWidth <= screenWidth &&
+           g_windowSizes[i].height + decorationHeight <= screenHeight)
+        ++i;
+    return i - 1;
+}
+
+FramePlacement PlaceFrame(int screenWidth, int screenHeight, int decorationWidth, int decorationHeight,
+                          int canvasWidth, int canvasHeight)
+{
+    return {(screenWidth - canvasWidth - decorationWidth) / 2,
+            (screenHeight - canvasHeight - decorationHeight) / 2, canvasWidth + decorationWidth,
+            canvasHeight + decorationHeight};
+}
+
+}  // namespace kapu

@@ -1,0 +1,58 @@
+#include "support/program.h"
+
+namespace kapu::test {
+
+RunningProgram::RunningProgram(const Xvfb& x, const QProcessEnvironment& extraEnv)
+{
+    QProcessEnvironment env = x.Environment();
+    for (const QString& key : extraEnv.keys()) env.insert(key, extraEnv.value(key));
+    env.insert("SDL_AUDIODRIVER", env.value("SDL_AUDIODRIVER", "dummy"));
+    m_process.setProcessEnvironment(env);
+    m_process.setWorkingDirectory(m_dir.path());
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(KAPU_BINARY, {});
+    if (!m_process.waitForStarted(10000)) return;
+    const auto window = x.WaitForWindow(QString::fromUtf8("ノルカポ for Windows"));
+    if (!window) return;
+    m_window = *window;
+    m_started = true;
+}
+
+RunningProgram::~RunningProgram()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+}
+
+bool RunningProgram::WaitForExit(int timeoutMs) { return m_process.waitForFinished(timeoutMs); }
+
+QRect FindColour(const QImage& image, QRgb colour)
+{
+    // Only runs of at least 64 pixels count, so that anti-aliased text of the same shade is left out.
+    constexpr int kMinRun = 64;
+    int x0 = image.width(), y0 = image.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width();) {
+            if ((line[x] & 0xFFFFFF) != (colour & 0xFFFFFF)) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < image.width() && (line[x] & 0xFFFFFF) == (colour & 0xFFFFFF)) ++x;
+            if (x - start < kMinRun) continue;
+            x0 = std::min(x0, start);
+            x1 = std::max(x1, x - 1);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+}  // namespace kapu::test

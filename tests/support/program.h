@@ -1,0 +1,57 @@
+// Running the real program on a private X server.
+#pragma once
+
+#include <QProcess>
+#include <QRect>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "support/xvfb.h"
+
+namespace kapu::test {
+
+class RunningProgram {
+public:
+    // Starts build/kapu on the display with a fresh temporary working directory.
+    explicit RunningProgram(const Xvfb& x, const QProcessEnvironment& extraEnv = {});
+    ~RunningProgram();
+
+    bool Started() const { return m_started; }
+    const QString& Window() const { return m_window; }
+    QString WorkDir() const { return m_dir.path(); }
+    QProcess& Process() { return m_process; }
+    // Waits until the process has ended by itself; false on timeout.
+    bool WaitForExit(int timeoutMs);
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    QString m_window;
+    bool m_started = false;
+};
+
+// The bounding box of the long runs of exactly this colour (a solid area), empty when there are none.
+QRect FindColour(const QImage& image, QRgb colour);
+
+// Polls screenshots until `done` accepts one (or the time runs out); returns the last screenshot.
+template <typename Pred>
+QImage WaitForScreen(const Xvfb& x, Pred done, int timeoutMs = 10000);
+
+}  // namespace kapu::test
+
+#include <QElapsedTimer>
+#include <QThread>
+
+template <typename Pred>
+QImage kapu::test::WaitForScreen(const Xvfb& x, Pred done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QImage shot;
+    do {
+        shot = x.Screenshot();
+        if (done(shot)) break;
+        QThread::msleep(50);
+    } while (timer.elapsed() < timeoutMs);
+    return shot;
+}

@@ -1,0 +1,127 @@
+#include "support/xvfb.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstring>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace kapu::test {
+
+bool HaveXTools()
+{
+    return !QStandardPaths::findExecutable("Xvfb").isEmpty() && !QStandardPaths::findExecutable("xdotool").isEmpty() &&
+           !QStandardPaths::findExecutable("import").isEmpty();
+}
+
+Xvfb::Xvfb(int width, int height)
+{
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    // -displayfd: the server chooses a free display number and writes it to the pipe when it is ready.
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    const std::string fd = std::to_string(fds[1]);
+    std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-noreset", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int rc = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (rc != 0) {
+        close(fds[0]);
+        return;
+    }
+    m_pid = pid;
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (!number.empty()) m_display = QString(":") + QString::fromStdString(number);
+}
+
+Xvfb::~Xvfb()
+{
+    if (m_pid > 0) {
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+    }
+}
+
+QProcessEnvironment Xvfb::Environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", m_display);
+    env.remove("QT_QPA_PLATFORM");
+    env.remove("WAYLAND_DISPLAY");
+    return env;
+}
+
+QString Xvfb::Run(const QString& program, const QStringList& args, int timeoutMs) const
+{
+    QProcess p;
+    p.setProcessEnvironment(Environment());
+    p.start(program, args);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QImage Xvfb::Screenshot() const
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("screen.png");
+    Run("import", {"-display", m_display, "-window", "root", file});
+    return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+std::optional<QString> Xvfb::WaitForWindow(const QString& title, int timeoutMs) const
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        const QString out = Run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}).trimmed();
+        if (!out.isEmpty()) return out.split('\n').first();
+        QThread::msleep(50);
+    }
+    return std::nullopt;
+}
+
+std::optional<WindowGeometry> GetWindowGeometry(const Xvfb& x, const QString& window)
+{
+    const QString out = x.Run("xdotool", {"getwindowgeometry", "--shell", window});
+    WindowGeometry g;
+    int found = 0;
+    for (const QString& line : out.split('\n')) {
+        const QStringList kv = line.split('=');
+        if (kv.size() != 2) continue;
+        const int v = kv[1].toInt();
+        if (kv[0] == "X") g.x = v, ++found;
+        if (kv[0] == "Y") g.y = v, ++found;
+        if (kv[0] == "WIDTH") g.width = v, ++found;
+        if (kv[0] == "HEIGHT") g.height = v, ++found;
+    }
+    if (found != 4) return std::nullopt;
+    return g;
+}
+
+}  // namespace kapu::test

@@ -1,0 +1,54 @@
+// A private X server for real-window tests: Xvfb on a display number it picks itself, stopped by PID.
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace kapu::test {
+
+// True when the tools a real-window test needs are installed (Xvfb, xdotool, ImageMagick's import).
+bool HaveXTools();
+
+// Real-window tests skip on a developer machine without the tools, and fail in CI, whose set-up installs them.
+#define KAPU_REQUIRE_X_TOOLS()                                                              \
+    do {                                                                                    \
+        if (!::kapu::test::HaveXTools()) {                                                  \
+            if (qgetenv("CI") == "true") FAIL() << "Xvfb, xdotool or ImageMagick missing";  \
+            GTEST_SKIP() << "Xvfb, xdotool or ImageMagick is not installed";                \
+        }                                                                                   \
+    } while (false)
+
+class Xvfb {
+public:
+    // Starts Xvfb with one screen of the given size (24-bit); check Running() afterwards.
+    Xvfb(int width, int height);
+    ~Xvfb();
+    Xvfb(const Xvfb&) = delete;
+    Xvfb& operator=(const Xvfb&) = delete;
+
+    bool Running() const { return m_pid > 0 && !m_display.isEmpty(); }
+    QString Display() const { return m_display; }  // ":N"
+    QProcessEnvironment Environment() const;       // this process's environment on this display
+
+    // Runs a command on this display and returns its standard output (empty on failure).
+    QString Run(const QString& program, const QStringList& args, int timeoutMs = 10000) const;
+    // The whole screen as an image.
+    QImage Screenshot() const;
+    // Waits for a window with this exact title to be mapped; returns its X window id.
+    std::optional<QString> WaitForWindow(const QString& title, int timeoutMs = 10000) const;
+
+private:
+    int m_pid = -1;
+    QString m_display;
+};
+
+// Outer geometry of an X window as xdotool sees it.
+struct WindowGeometry {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+std::optional<WindowGeometry> GetWindowGeometry(const Xvfb& x, const QString& window);
+
+}  // namespace kapu::test

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "view/status_text.h"
+
+namespace kapu {
+namespace {
+
+TEST(StatusTextTest, ComposesEveryForm)
+{
+    struct Case {
+        StatusState state;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{}, "白 ペン 太さ 4"},
+        {{false, 0, 0, true, 20, std::nullopt}, "青 ブラシ 太さ 20"},
+        {{false, 0, 4, false, 1, std::make_pair(0, 399)}, "水色 ペン 太さ 1 位置(0,399)"},
+        {{false, 0, 5, false, 13, std::make_pair(-12, 1300)}, "黄色 ペン 太さ 13 位置(-12,1300)"},
+        {{true, 0, 1, true, 4, std::make_pair(5, 5)}, "アニメーション 画像0"},
+        {{true, 17, 7, false, 4, std::nullopt}, "アニメーション 画像17"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ComposeStatusLine(c.state), c.expected);
+}
+
+TEST(StatusTextTest, EveryColourHasItsName)
+{
+    const char* names[] = {"青", "赤", "紫", "緑", "水色", "黄色", "白", "黒"};
+    for (int i = 0; i < 8; ++i) {
+        StatusState s;
+        s.color = i;
+        EXPECT_EQ(ComposeStatusLine(s), std::string(names[i]) + " ペン 太さ 4");
+    }
+}
+
+}  // namespace
+}  // namespace kapu
