@@ -4,30 +4,13 @@
 #include <QWidget>
 
 #include "floor.h"
+#include "null_services.h"
 #include "view/child_view.h"
 #include "view/child_view_widget.h"
 #include "view/present.h"
 
 namespace kapu::bench {
 namespace {
-
-class NullServices : public WindowServices {
-public:
-    void InvalidateRect() override {}
-    PixelSize GetScreenSize() override { return {4000, 3000}; }
-    PixelSize GetFrameWindowSize() override { return {0, 0}; }
-    PixelSize GetViewClientSize() override { return {0, 0}; }
-    void MoveFrame(int, int, int, int) override {}
-    short GetKeyState(unsigned) override { return 0; }
-    void SetTimer(unsigned, unsigned) override {}
-    void KillTimer(unsigned) override {}
-    void SetStatusText(const std::string&) override {}
-    void BlitCanvas(const CanvasRef&, const DirtyRect&) override {}
-    void RunSettingsDialog(const SettingsTargets&) override {}
-    void ShowHowToPlay() override {}
-    void RunAboutBox() override {}
-    void OpenHelpFile(const char*) override {}
-};
 
 void BM_ClearCanvas(benchmark::State& state)
 {

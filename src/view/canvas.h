@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace kapu {
 
@@ -55,19 +56,43 @@ struct CanvasRef {
     DirtyRect Whole() const { return {0, 0, width - 1, height - 1}; }
 
     // Fills columns x0..x1 of row y; the caller has clipped the span to the canvas.
-    void FillSpan(int y, int x0, int x1, const Bgr& c) const
-    {
-        std::uint8_t* p = Row(y) + static_cast<std::size_t>(x0) * 3;
-        const auto b = static_cast<std::uint8_t>(c.b), g = static_cast<std::uint8_t>(c.g),
-                   r = static_cast<std::uint8_t>(c.r);
-        for (int x = x0; x <= x1; ++x, p += 3) {
-            p[0] = b;
-            p[1] = g;
-            p[2] = r;
-        }
-    }
+    void FillSpan(int y, int x0, int x1, const Bgr& c) const;
     void SetPixel(int x, int y, const Bgr& c) const { FillSpan(y, x, x, c); }
 };
+
+// One colour laid down span after span: the 48-byte pattern (sixteen pixels) is built once, then each
+// span is written with whole vector stores.
+class SpanFiller {
+public:
+    explicit SpanFiller(const Bgr& c)
+    {
+        for (int i = 0; i < 48; i += 3) {
+            m_pattern[i] = static_cast<std::uint8_t>(c.b);
+            m_pattern[i + 1] = static_cast<std::uint8_t>(c.g);
+            m_pattern[i + 2] = static_cast<std::uint8_t>(c.r);
+        }
+    }
+    void Fill(std::uint8_t* p, int count) const
+    {
+        if (count < 16) {
+            std::memcpy(p, m_pattern, static_cast<std::size_t>(count) * 3);
+            return;
+        }
+        std::uint8_t* const end = p + static_cast<std::size_t>(count) * 3;
+        for (; count >= 16; count -= 16, p += 48) std::memcpy(p, m_pattern, 48);
+        // The rest: the last sixteen pixels again, overlapping what is already written.
+        if (count > 0) std::memcpy(end - 48, m_pattern, 48);
+    }
+    void Fill(const CanvasRef& canvas, int y, int x0, int x1) const
+    {
+        Fill(canvas.Row(y) + static_cast<std::size_t>(x0) * 3, x1 - x0 + 1);
+    }
+
+private:
+    std::uint8_t m_pattern[48];
+};
+
+inline void CanvasRef::FillSpan(int y, int x0, int x1, const Bgr& c) const { SpanFiller(c).Fill(*this, y, x0, x1); }
 
 // Clips an inclusive box to the canvas; the result is empty when nothing of it is inside.
 inline DirtyRect ClipBox(int xa, int ya, int xb, int yb, int width, int height)

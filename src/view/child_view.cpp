@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "draw/random.h"
+#include "draw/stroke.h"
 #include "view/status_text.h"
 #include "view/window_fit.h"
 
@@ -31,7 +32,10 @@ void CChildView::AllocateCanvas()
     m_pCanvas = std::make_unique_for_overwrite<std::uint8_t[]>(m_byteCount);
     UpdateColorTables(m_tone);
     ClearCanvas();
+    // The backup starts as the fresh canvas: a rubber band still active now restores a blank picture,
+    // never an unfilled buffer.
     m_pBackup = std::make_unique_for_overwrite<std::uint8_t[]>(m_byteCount);
+    TakeBackup();
 }
 
 void CChildView::ClearCanvas()
@@ -54,7 +58,42 @@ void CChildView::ClearCanvas()
     CanvasChanged(canvas.Whole());
 }
 
-void CChildView::CanvasChanged(const DirtyRect& rect) { m_changedSincePaint.Add(rect); }
+void CChildView::CanvasChanged(const DirtyRect& rect)
+{
+    m_changedSincePaint.Add(rect);
+    m_changedSinceBackup.Add(rect);
+}
+
+void CChildView::TakeBackup()
+{
+    std::memcpy(m_pBackup.get(), m_pCanvas.get(), static_cast<std::size_t>(m_byteCount));
+    m_changedSinceBackup = {};
+    m_preview.drawn = false;
+}
+
+void CChildView::RestoreFromBackup()
+{
+    const CanvasRef canvas = Canvas(), backup = Backup();
+    auto copyBack = [&](int y, int x0, int x1) {
+        const std::size_t offset = static_cast<std::size_t>(x0) * 3;
+        std::memcpy(canvas.Row(y) + offset, backup.Row(y) + offset, static_cast<std::size_t>(x1 - x0 + 1) * 3);
+    };
+    if (m_preview.drawn) {
+        const Preview& p = m_preview;
+        m_changedSincePaint.Add(draw::VisitPenDotSpans(m_width, m_height, p.anchor, p.thickness, copyBack));
+        m_changedSincePaint.Add(draw::VisitPenDotSpans(m_width, m_height, p.end, p.thickness, copyBack));
+        m_changedSincePaint.Add(draw::VisitPenLineSpans(m_width, m_height, p.anchor, p.end, p.thickness, copyBack));
+        m_preview.drawn = false;
+    }
+    const DirtyRect& r = m_changedSinceBackup;
+    if (r.Empty()) return;
+    if (r.x0 == 0 && r.x1 == m_width - 1)  // whole rows lie one after another
+        std::memcpy(canvas.Row(r.y0), backup.Row(r.y0), static_cast<std::size_t>(m_width) * 3 * (r.y1 - r.y0 + 1));
+    else
+        for (int y = r.y0; y <= r.y1; ++y) copyBack(y, r.x0, r.x1);
+    m_changedSincePaint.Add(r);
+    m_changedSinceBackup = {};
+}
 
 void CChildView::OnPaint()
 {

@@ -38,6 +38,20 @@ public:
     void OnPaint();
     void UpdateStatusLine(std::optional<Point> point = std::nullopt);
 
+    // Stroke primitives in the current line colour and thickness (draw/stroke.h).
+    void PlotPenDot(const Point& p);
+    void DrawPenLine(const Point& from, const Point& to);
+    void PlotBrushDab(const Point& p);
+    void DrawBrushLine(const Point& from, const Point& to);
+
+    // Mouse gestures. Positions are in the view's client coordinates (origin top-left, y downwards),
+    // physical pixels; they may lie outside the view while a button is held.
+    void OnLButtonDown(int x, int y);
+    void OnLButtonUp(int x, int y);
+    void OnRButtonDown(int x, int y);
+    void OnRButtonUp(int x, int y);
+    void OnMouseMove(int x, int y);
+
     // Menu commands offered to the view first; true when the view handled the command.
     bool OnCmdMsg(int id);
     void OnSettings();
@@ -49,6 +63,8 @@ public:
     void CanvasChanged(const DirtyRect& rect);
 
     bool HasCanvas() const { return m_pCanvas != nullptr; }
+    // Everything written to the canvas since the last paint's blit.
+    const DirtyRect& ChangedSincePaint() const { return m_changedSincePaint; }
     CanvasRef Canvas() const { return {m_pCanvas.get(), m_width, m_height}; }
     CanvasRef Backup() const { return {m_pBackup.get(), m_width, m_height}; }
 
@@ -83,9 +99,26 @@ public:
 
 private:
     void RequestRepaint() { m_services.InvalidateRect(); }
+    Point ToCanvas(int x, int y) const;
+    bool Inside(const Point& p) const { return p.x >= 0 && p.x < m_width && p.y >= 0 && p.y < m_height; }
+    // The freehand segment to m_curPoint: dot or dab there, then the line from m_lastPoint.
+    void DrawFreehandSegment();
+    // The rubber band's preview (or final line): anchor dot, end dot, line between.
+    void DrawRubberBand();
+    void TakeBackup();
+    void RestoreFromBackup();
 
     WindowServices& m_services;
     DirtyRect m_changedSincePaint;
+    // Where the canvas may differ from the backup, for a restore to copy back: the rubber band's last
+    // preview (by its geometry, so a long diagonal costs only its own pixels) and a rectangle around
+    // every other write since the canvas last equalled the backup.
+    struct Preview {
+        bool drawn = false;
+        Point anchor, end;
+        int thickness = 0;
+    } m_preview;
+    DirtyRect m_changedSinceBackup;
 };
 
 }  // namespace kapu

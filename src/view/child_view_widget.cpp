@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -17,6 +18,9 @@ ChildViewWidget::ChildViewWidget(QWidget* parent) : QWidget(parent), m_view(*thi
     setAttribute(Qt::WA_OpaquePaintEvent);  // the canvas covers every pixel: nothing to erase
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::ArrowCursor);
+    // Moves without a button reach the view too: a gesture whose release went elsewhere (a dialog
+    // opened while a button was held) goes on as it always has, until the next press or release.
+    setMouseTracking(true);
     // A provisional size until the first paint has chosen the canvas.
     setFixedSize(g_windowSizes[0].width, g_windowSizes[0].height);
 }
@@ -25,7 +29,52 @@ ChildViewWidget::~ChildViewWidget() = default;
 
 qreal ChildViewWidget::PixelRatio() const { return devicePixelRatioF(); }
 
-void ChildViewWidget::InvalidateRect() { update(); }
+void ChildViewWidget::InvalidateRect()
+{
+    // Outside what changed since the last paint the screen already shows the canvas, so only that
+    // area is painted again. A request with nothing changed still needs a paint: it refreshes the
+    // status line.
+    const DirtyRect& changed = m_view.ChangedSincePaint();
+    update(changed.Empty() ? QRect(0, 0, 1, 1) : WindowRectOf(changed));
+}
+
+QRect ChildViewWidget::WindowRectOf(const DirtyRect& rect) const
+{
+    const qreal dpr = PixelRatio();
+    const int top = m_view.m_height - 1 - rect.y1, bottom = m_view.m_height - 1 - rect.y0;
+    const int left = qFloor(rect.x0 / dpr), right = qCeil((rect.x1 + 1) / dpr);
+    const int y0 = qFloor(top / dpr), y1 = qCeil((bottom + 1) / dpr);
+    return QRect(left, y0, right - left, y1 - y0);
+}
+
+QPoint ChildViewWidget::PhysicalPosition(const QMouseEvent* event) const
+{
+    const qreal dpr = PixelRatio();
+    return QPoint(qFloor(event->position().x() * dpr), qFloor(event->position().y() * dpr));
+}
+
+void ChildViewWidget::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = PhysicalPosition(event);
+    if (event->button() == Qt::LeftButton) m_view.OnLButtonDown(p.x(), p.y());
+    if (event->button() == Qt::RightButton) m_view.OnRButtonDown(p.x(), p.y());
+}
+
+void ChildViewWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint p = PhysicalPosition(event);
+    if (event->button() == Qt::LeftButton) m_view.OnLButtonUp(p.x(), p.y());
+    if (event->button() == Qt::RightButton) m_view.OnRButtonUp(p.x(), p.y());
+}
+
+void ChildViewWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = PhysicalPosition(event);
+    m_view.OnMouseMove(p.x(), p.y());
+}
+
+// The second press of a double click starts nothing (QWidget's default would treat it as a press).
+void ChildViewWidget::mouseDoubleClickEvent(QMouseEvent* /*event*/) {}
 
 PixelSize ChildViewWidget::GetScreenSize()
 {

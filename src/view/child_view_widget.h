@@ -43,9 +43,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     qreal PixelRatio() const;
+    // A pointer position in physical pixels of the view's client area.
+    QPoint PhysicalPosition(const QMouseEvent* event) const;
+    // The window area (logical coordinates) that shows a rectangle of the canvas.
+    QRect WindowRectOf(const DirtyRect& rect) const;
 
     CChildView m_view;
     QImage m_screenImage;        // top-down copy of the canvas, kept in step with it at each paint
