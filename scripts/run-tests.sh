@@ -18,13 +18,9 @@ run_preset() {
   ctest --preset "$preset" -j "$jobs"
 }
 
+# The sanitizer options (and the leak suppressions for the system's own libraries) come with the tests.
 run_preset default
-# Leaks in the system's own libraries (fontconfig, the X and GL stacks) are not ours to fix.
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 run_preset asan
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 run_preset tsan
 
 step "all tests passed"

@@ -6,6 +6,7 @@
 
 #include "app/main_frame.h"
 #include "res/strings.h"
+#include "sound/sdl_beeper.h"
 #include "view/child_view_widget.h"
 
 namespace kapu {
@@ -30,13 +31,19 @@ void TraceStartup(CMainFrame& frame)
 
 }  // namespace
 
-CKAPUApp::CKAPUApp() { QGuiApplication::setDesktopFileName(QString::fromUtf8(res::kApplicationId)); }
+CKAPUApp::CKAPUApp() : m_beeper(std::make_unique<SdlBeeper>())
+{
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(res::kApplicationId));
+}
 
 CKAPUApp::~CKAPUApp() { delete m_pMainWnd.data(); }
 
 bool CKAPUApp::InitInstance()
 {
-    auto* frame = new CMainFrame;
+    SdlBeeper* beeper = m_beeper.get();
+    auto* frame = new CMainFrame([beeper](std::uint32_t frequency, std::uint32_t duration) {
+        return beeper->Beep(frequency, duration);
+    });
     // The frame goes away with its window; the view's destructor then stops the tone player.
     frame->setAttribute(Qt::WA_DeleteOnClose);
     m_pMainWnd = frame;

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QPointer>
+#include <memory>
 
 namespace kapu {
 
 class CMainFrame;
+class SdlBeeper;
 
 class CKAPUApp {
 public:
@@ -20,6 +22,7 @@ public:
     CMainFrame* MainFrame() const;
 
 private:
+    std::unique_ptr<SdlBeeper> m_beeper;  // outlives the frame, whose view stops the tone player
     QPointer<CMainFrame> m_pMainWnd;
 };
 

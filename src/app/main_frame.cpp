@@ -20,7 +20,7 @@ QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cas
 
 }  // namespace
 
-CMainFrame::CMainFrame()
+CMainFrame::CMainFrame(Beeper beeper)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
@@ -32,7 +32,7 @@ CMainFrame::CMainFrame()
     m_statusBar->addWidget(m_statusPane, 1);
     setStatusBar(m_statusBar);
 
-    m_view = new ChildViewWidget(this);
+    m_view = new ChildViewWidget(this, std::move(beeper));
     m_view->setObjectName("CChildView");
     m_view->SetStatusPane(m_statusPane);
     setCentralWidget(m_view);

@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 
+#include "sound/tone_player.h"
+
 class QLabel;
 class QStatusBar;
 
@@ -14,7 +16,8 @@ class ChildViewWidget;
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    CMainFrame();
+    // `beeper` sounds the keyboard's tones (silence when empty).
+    explicit CMainFrame(Beeper beeper = {});
     ~CMainFrame() override;
 
     ChildViewWidget* View() const { return m_view; }

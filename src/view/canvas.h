@@ -57,7 +57,13 @@ struct CanvasRef {
 
     // Fills columns x0..x1 of row y; the caller has clipped the span to the canvas.
     void FillSpan(int y, int x0, int x1, const Bgr& c) const;
-    void SetPixel(int x, int y, const Bgr& c) const { FillSpan(y, x, x, c); }
+    void SetPixel(int x, int y, const Bgr& c) const
+    {
+        std::uint8_t* p = Row(y) + static_cast<std::size_t>(x) * 3;
+        p[0] = static_cast<std::uint8_t>(c.b);
+        p[1] = static_cast<std::uint8_t>(c.g);
+        p[2] = static_cast<std::uint8_t>(c.r);
+    }
 };
 
 // One colour laid down span after span: the 48-byte pattern (sixteen pixels) is built once, then each

@@ -11,13 +11,21 @@
 
 namespace kapu {
 
-CChildView::CChildView(WindowServices& services) : m_services(services)
+CChildView::CChildView(WindowServices& services, Beeper beeper)
+    : m_tonePlayer(beeper ? std::move(beeper) : Beeper([](std::uint32_t, std::uint32_t) { return false; })),
+      m_services(services)
 {
     UpdateColorTables(m_tone);
     SeedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
+    m_tonePlayer.StartTonePlayer();
 }
 
-CChildView::~CChildView() = default;
+CChildView::~CChildView()
+{
+    m_pCanvas.reset();
+    m_pBackup.reset();
+    m_tonePlayer.StopTonePlayer();
+}
 
 void CChildView::UpdateColorTables(int tone) { ComputeColorTables(tone, g_lineColors, g_backgroundColors); }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/window_services.h"
+#include "sound/tone_player.h"
 #include "view/canvas.h"
 #include "view/tables.h"
 
@@ -24,7 +25,8 @@ inline constexpr int Exit = 57665;
 
 class CChildView {
 public:
-    explicit CChildView(WindowServices& services);
+    // `beeper` sounds the tones of the keyboard instrument on the tone player's thread.
+    explicit CChildView(WindowServices& services, Beeper beeper = {});
     ~CChildView();
     CChildView(const CChildView&) = delete;
     CChildView& operator=(const CChildView&) = delete;
@@ -51,6 +53,10 @@ public:
     void OnRButtonDown(int x, int y);
     void OnRButtonUp(int x, int y);
     void OnMouseMove(int x, int y);
+
+    // Keyboard instrument: a filled ellipse (square 0) or rectangle in a cell of the 10 x 4 grid, in a
+    // random colour of the tone's range, and the key's tone for 150 ms.
+    void StampShape(int square, int column, int band, int frequency);
 
     // Menu commands offered to the view first; true when the view handled the command.
     bool OnCmdMsg(int id);
@@ -96,6 +102,9 @@ public:
     // The colour tables at the current tone; they belong to the view, which recomputes them.
     Bgr g_lineColors[kLineColorCount] = {};
     Bgr g_backgroundColors[kBackgroundCount] = {};
+
+    // Started as the constructor's last step, stopped by the destructor.
+    TonePlayer m_tonePlayer;
 
 private:
     void RequestRepaint() { m_services.InvalidateRect(); }

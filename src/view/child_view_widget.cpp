@@ -13,7 +13,8 @@
 
 namespace kapu {
 
-ChildViewWidget::ChildViewWidget(QWidget* parent) : QWidget(parent), m_view(*this)
+ChildViewWidget::ChildViewWidget(QWidget* parent, Beeper beeper)
+    : QWidget(parent), m_view(*this, std::move(beeper))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);  // the canvas covers every pixel: nothing to erase
     setFocusPolicy(Qt::StrongFocus);

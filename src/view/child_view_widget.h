@@ -16,7 +16,7 @@ namespace kapu {
 class ChildViewWidget : public QWidget, public WindowServices {
     Q_OBJECT
 public:
-    explicit ChildViewWidget(QWidget* parent = nullptr);
+    explicit ChildViewWidget(QWidget* parent = nullptr, Beeper beeper = {});
     ~ChildViewWidget() override;
 
     CChildView& View() { return m_view; }

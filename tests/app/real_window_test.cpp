@@ -42,6 +42,10 @@ TEST_P(RealWindowTest, CanvasFillsTheCentredWindowPixelForPixel)
     EXPECT_EQ(canvas.left(), frame->x);
     EXPECT_GT(canvas.top(), frame->y);                                  // the menu bar above
     EXPECT_LT(canvas.bottom(), frame->y + frame->height - 1);           // the status bar below
+
+    // The session asks the program to end: it does, at once.
+    program.Process().terminate();
+    EXPECT_TRUE(program.WaitForExit(5000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RealWindowTest,

@@ -1,0 +1,60 @@
+// The tone player: a small queue of tones and a thread of its own that sounds them one after another,
+// so drawing never waits for sound. The keyboard side only appends; the player removes the head after
+// its tone has ended.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace kapu {
+
+struct ToneRequest {
+    std::uint32_t frequency;  // Hz
+    std::uint32_t duration;   // milliseconds
+};
+
+// Sounds one tone and returns when it has ended; false (at once) when there is no sound device.
+using Beeper = std::function<bool(std::uint32_t frequency, std::uint32_t duration)>;
+
+class TonePlayer {
+public:
+    static constexpr int kQueueSize = 32;
+
+    explicit TonePlayer(Beeper beeper);
+    ~TonePlayer();  // stops the player if it runs
+    TonePlayer(const TonePlayer&) = delete;
+    TonePlayer& operator=(const TonePlayer&) = delete;
+
+    void StartTonePlayer();
+    // Appends a tone; a full queue (the sounding tone and 31 waiting) drops it. True when queued:
+    // the stamper does not look, tests do.
+    bool QueueTone(std::uint32_t frequency, std::uint32_t duration);
+    // Ends the player: an idle one at once, a sounding one after its tone; waiting tones are not played.
+    void StopTonePlayer();
+
+    // Entries in the queue, the sounding one included.
+    int QueuedCount() const { return g_toneCount.load(std::memory_order_acquire); }
+
+private:
+    void TonePlayerThread();
+    void Wake();
+
+    Beeper m_beeper;
+    // Entries 0 .. count-1 are valid, entry 0 is the oldest and stays while it sounds. Only QueueTone
+    // writes, at index count; only the player removes, the head; both under g_toneLock. The player
+    // reads the head without the lock: the count is published with release after the entry is written.
+    ToneRequest g_toneQueue[kQueueSize] = {};
+    std::atomic<int> g_toneCount{0};
+    std::atomic<int> g_toneStop{0};
+    std::mutex g_toneLock;
+    std::thread g_toneThread;
+    // The idle player sleeps on this instead of polling; the lock is for the wait only.
+    std::mutex m_idleLock;
+    std::condition_variable m_wake;
+};
+
+}  // namespace kapu

@@ -1,0 +1,119 @@
+// The real sound path through SDL's disk driver: the samples written to a file are checked for pitch,
+// length, order and clean starts and ends.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+#include "sound/sdl_beeper.h"
+
+namespace kapu {
+namespace {
+
+struct Segment {
+    std::size_t begin, end;  // [begin, end) in samples
+};
+
+// Tones are separated by runs of exact silence at least 1 ms long.
+std::vector<Segment> FindTones(const std::vector<std::int16_t>& s)
+{
+    std::vector<Segment> out;
+    std::size_t i = 0;
+    const std::size_t gap = SdlBeeper::kSampleRate / 1000;
+    while (i < s.size()) {
+        while (i < s.size() && s[i] == 0) ++i;
+        if (i == s.size()) break;
+        std::size_t begin = i, zeros = 0, lastNonZero = i;
+        for (; i < s.size(); ++i) {
+            if (s[i] != 0) {
+                zeros = 0;
+                lastNonZero = i;
+            } else if (++zeros >= gap) {
+                break;
+            }
+        }
+        // The fade-in's first sample is exactly zero: the tone starts one before the first non-zero one.
+        out.push_back({begin > 0 ? begin - 1 : 0, lastNonZero + 1});
+    }
+    return out;
+}
+
+// Frequency from the upward zero crossings of the steady middle, interpolated between samples.
+double MeasureFrequency(const std::vector<std::int16_t>& s, Segment seg)
+{
+    const std::size_t margin = SdlBeeper::kSampleRate / 100;
+    double first = -1, last = -1;
+    int cycles = -1;
+    for (std::size_t i = seg.begin + margin; i + 1 < seg.end - margin; ++i) {
+        if (s[i] < 0 && s[i + 1] >= 0) {
+            const double t = i + static_cast<double>(-s[i]) / (s[i + 1] - s[i]);
+            if (first < 0) first = t;
+            last = t;
+            ++cycles;
+        }
+    }
+    return cycles > 0 ? cycles * SdlBeeper::kSampleRate / (last - first) : 0;
+}
+
+TEST(SdlBeeperTest, DiskDriverRecordsPitchLengthOrderAndSilentEdges)
+{
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("tones.raw").toStdString();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    {
+        SdlBeeper beeper;
+        ASSERT_TRUE(beeper.HasDevice());
+        for (std::uint32_t f : {262u, 440u, 587u}) EXPECT_TRUE(beeper.Beep(f, 150));
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::int16_t> samples;
+    std::int16_t v;
+    while (in.read(reinterpret_cast<char*>(&v), sizeof v)) samples.push_back(v);
+    const auto tones = FindTones(samples);
+    ASSERT_EQ(tones.size(), 3u);
+    const double expected[] = {262, 440, 587};
+    for (std::size_t t = 0; t < 3; ++t) {
+        const Segment seg = tones[t];
+        const double ms = (seg.end - seg.begin) * 1000.0 / SdlBeeper::kSampleRate;
+        EXPECT_NEAR(ms, 150.0, 10.0) << "tone " << t;
+        EXPECT_NEAR(MeasureFrequency(samples, seg), expected[t], expected[t] * 0.01) << "tone " << t;
+        // Starts and ends at silence: the first and last half millisecond stay quiet.
+        int peak = 0, edge = 0;
+        for (std::size_t i = seg.begin; i < seg.end; ++i) peak = std::max(peak, std::abs(int{samples[i]}));
+        for (std::size_t i = 0; i < 24; ++i)
+            edge = std::max({edge, std::abs(int{samples[seg.begin + i]}), std::abs(int{samples[seg.end - 1 - i]})});
+        EXPECT_EQ(samples[seg.begin], 0);
+        EXPECT_LT(edge, peak / 20) << "tone " << t;
+        EXPECT_LT(peak, 32767 / 2);  // a moderate volume
+    }
+}
+
+TEST(SdlBeeperTest, WithoutADeviceBeepFailsAtOnce)
+{
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        SdlBeeper beeper;
+        EXPECT_FALSE(beeper.HasDevice());
+        EXPECT_FALSE(beeper.Beep(440, 150));
+    }
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(SdlBeeperTest, SynthesisedToneHasTheRequestedLength)
+{
+    std::vector<std::int16_t> out;
+    SynthesiseTone(4699, 150, SdlBeeper::kSampleRate, out);
+    EXPECT_EQ(out.size(), 7200u);
+    EXPECT_EQ(out.front(), 0);
+    EXPECT_EQ(out.back(), 0);
+}
+
+}  // namespace
+}  // namespace kapu
