@@ -40,10 +40,15 @@ void CChildView::AllocateCanvas()
     m_pCanvas = std::make_unique_for_overwrite<std::uint8_t[]>(m_byteCount);
     UpdateColorTables(m_tone);
     ClearCanvas();
-    // The backup starts as the fresh canvas: a rubber band still active now restores a blank picture,
-    // never an unfilled buffer.
     m_pBackup = std::make_unique_for_overwrite<std::uint8_t[]>(m_byteCount);
-    TakeBackup();
+    // The backup is filled by the next right press. Only a rubber band still active now (Settings
+    // changed the canvas under it) needs it at once: it gets the fresh canvas, never an unfilled buffer.
+    if (m_dragMode == 2) {
+        TakeBackup();
+    } else {
+        m_changedSinceBackup = {};
+        m_preview.drawn = false;
+    }
 }
 
 void CChildView::ClearCanvas()
