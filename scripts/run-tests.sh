@@ -23,4 +23,18 @@ run_preset default
 run_preset asan
 run_preset tsan
 
+# The fuzz targets, briefly (clang and its libFuzzer runtime come with the set-up). The committed seeds
+# stay as they are: new inputs go to a scratch corpus.
+if command -v clang++ >/dev/null 2>&1; then
+  step "build (fuzz)"
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz
+  step "fuzz smoke: ReadBmp, 60 s"
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+  ./build-fuzz/bmp_fuzz -max_total_time=60 -print_final_stats=1 "$scratch" fuzz/seeds 2>&1 | tail -n 8
+else
+  step "fuzz smoke skipped: clang++ is not installed"
+fi
+
 step "all tests passed"

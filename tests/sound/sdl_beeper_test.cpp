@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -67,7 +69,12 @@ TEST(SdlBeeperTest, DiskDriverRecordsPitchLengthOrderAndSilentEdges)
     {
         SdlBeeper beeper;
         ASSERT_TRUE(beeper.HasDevice());
-        for (std::uint32_t f : {262u, 440u, 587u}) EXPECT_TRUE(beeper.Beep(f, 150));
+        for (std::uint32_t f : {262u, 440u, 587u}) {
+            EXPECT_TRUE(beeper.Beep(f, 150));
+            // Apart, so the file shows where each tone begins even when a busy machine delays the
+            // device thread (tones queued back to back may then follow each other seamlessly).
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        }
     }
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");

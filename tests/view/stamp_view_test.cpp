@@ -24,9 +24,15 @@ struct ToneLog {
         return [this](std::uint32_t f, std::uint32_t d) {
             std::unique_lock<std::mutex> lock(mutex);
             tones.emplace_back(f, d);
+            opened.notify_all();
             opened.wait(lock, [this] { return open; });
             return true;
         };
+    }
+    void WaitForFirstTone()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        opened.wait(lock, [this] { return !tones.empty(); });
     }
     void Open()
     {
@@ -60,6 +66,7 @@ TEST(StampViewTest, StampQueuesTheKeysToneAndPaintsEvenWithAFullQueue)
         EXPECT_EQ(view.Canvas().Row(150)[150 * 3], 32 + 105) << "stamp " << i;
     }
     EXPECT_EQ(view.m_tonePlayer.QueuedCount(), 32);  // one sounding, 31 waiting, the rest dropped
+    log.WaitForFirstTone();  // the head sounds; only then may the player stop
     log.Open();
     view.m_tonePlayer.StopTonePlayer();
     std::lock_guard<std::mutex> lock(log.mutex);

@@ -1,0 +1,54 @@
+// Uncompressed Windows bitmap files: the canvas written as 24 bits per pixel, and read back from 1-, 4-,
+// 8-, 24- and 32-bit files of exactly the canvas's size. Pixel buffers are canvas-shaped: rows bottom
+// row first, three bytes a pixel (blue, green, red), no padding between rows.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+namespace kapu {
+
+// The 14-byte file header, field by field.
+struct BmpFileHeader {
+    std::uint16_t bfType = 0;
+    std::uint32_t bfSize = 0;
+    std::uint16_t bfReserved1 = 0;
+    std::uint16_t bfReserved2 = 0;
+    std::uint32_t bfOffBits = 0;
+};
+
+// The 40-byte info header, field by field.
+struct BmpInfoHeader {
+    std::uint32_t biSize = 0;
+    std::int32_t biWidth = 0;
+    std::int32_t biHeight = 0;
+    std::uint16_t biPlanes = 0;
+    std::uint16_t biBitCount = 0;
+    std::uint32_t biCompression = 0;
+    std::uint32_t biSizeImage = 0;
+    std::int32_t biXPelsPerMeter = 0;
+    std::int32_t biYPelsPerMeter = 0;
+    std::uint32_t biClrUsed = 0;
+    std::uint32_t biClrImportant = 0;
+};
+
+// Each field is transferred by itself, little-endian, with its own width: 0 when all were, -1 at the
+// first short transfer (the later fields are then not attempted).
+int WriteFileHeader(std::FILE* file, const BmpFileHeader& header);
+int ReadFileHeader(std::FILE* file, BmpFileHeader& header);
+int WriteInfoHeader(std::FILE* file, const BmpInfoHeader& header);
+int ReadInfoHeader(std::FILE* file, BmpInfoHeader& header);
+
+// Writes a 24-bit file: 54 bytes of headers, then the rows bottom-up, each padded with zeros to a
+// multiple of four bytes. The old file is replaced only once the new one is complete on disk: on any
+// failure it is left as it was and -1 is returned. 0 on success.
+int WriteBmp(int width, int height, const std::uint8_t* pixels, const char* fileName);
+
+// Reads a file of exactly width x height into pixels. The whole buffer is zeroed first; on failure it
+// keeps the rows converted before the failure and zeros elsewhere. 0 on success, -1 on failure.
+int ReadBmp(const char* fileName, int width, int height, std::uint8_t* pixels);
+
+// ReadBmp on an open stream positioned at the start of the file (the buffer is zeroed first here too).
+int ReadBmpStream(std::FILE* file, int width, int height, std::uint8_t* pixels);
+
+}  // namespace kapu
