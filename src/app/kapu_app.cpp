@@ -1,9 +1,11 @@
 #include "app/kapu_app.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <chrono>
 #include <cstdio>
 
+#include "app/kapu_style.h"
 #include "app/main_frame.h"
 #include "res/strings.h"
 #include "sound/sdl_beeper.h"
@@ -34,6 +36,7 @@ void TraceStartup(CMainFrame& frame)
 CKAPUApp::CKAPUApp() : m_beeper(std::make_unique<SdlBeeper>())
 {
     QGuiApplication::setDesktopFileName(QString::fromUtf8(res::kApplicationId));
+    QApplication::setStyle(new KapuStyle);
 }
 
 CKAPUApp::~CKAPUApp() { delete m_pMainWnd.data(); }
@@ -49,6 +52,7 @@ bool CKAPUApp::InitInstance()
     m_pMainWnd = frame;
     TraceStartup(*frame);
     frame->show();
+    frame->activateWindow();  // the keys go to the window at once, also with no window manager to focus it
     return true;
 }
 

@@ -14,6 +14,12 @@
 
 namespace kapu {
 
+// A key-down message: WM_KEYDOWN or WM_SYSKEYDOWN (vk::WmKeyDown, vk::WmSysKeyDown) and its key.
+struct KeyMessage {
+    unsigned message;
+    unsigned virtualKey;
+};
+
 // Menu command ids.
 namespace cmd {
 inline constexpr int Settings = 32773;
@@ -57,6 +63,17 @@ public:
     // Keyboard instrument: a filled ellipse (square 0) or rectangle in a cell of the 10 x 4 grid, in a
     // random colour of the tone's range, and the key's tone for 150 ms.
     void StampShape(int square, int column, int band, int frequency);
+
+    // Looks at every key-down bound for the view before any shortcut does; true when the view has
+    // consumed it (the shortcuts and the ordinary handling then never see it).
+    bool PreTranslateMessage(const KeyMessage& message);
+    // F1..F12 with Shift and Ctrl as they were at the time of the key.
+    void OnFunctionKey(unsigned key);
+
+    // The flip-book: numbered picture files shown one after another on timer 1.
+    void StartAnimation();
+    void StopAnimation();
+    void OnTimer(unsigned id);
 
     // Menu commands offered to the view first; true when the view handled the command.
     bool OnCmdMsg(int id);
@@ -116,6 +133,9 @@ private:
     void DrawRubberBand();
     void TakeBackup();
     void RestoreFromBackup();
+    // Picture slots 1..4: "KAPU1.BMP" .. "KAPU4.BMP" in the current directory.
+    void SaveSlot(int slot);
+    void LoadSlot(int slot);
 
     WindowServices& m_services;
     DirtyRect m_changedSincePaint;

@@ -1,6 +1,8 @@
 #include "view/child_view_widget.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QTimerEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -9,6 +11,8 @@
 #include <cmath>
 #include <utility>
 
+#include "app/virtual_keys.h"
+#include "view/key_translate.h"
 #include "view/present.h"
 
 namespace kapu {
@@ -110,11 +114,69 @@ void ChildViewWidget::MoveFrame(int x, int y, int /*width*/, int /*height*/)
     window()->move(origin + QPoint(static_cast<int>(x / dpr), static_cast<int>(y / dpr)));
 }
 
-short ChildViewWidget::GetKeyState(unsigned /*virtualKey*/) { return 0; }
+short ChildViewWidget::GetKeyState(unsigned virtualKey)
+{
+    const Qt::KeyboardModifiers mods =
+        m_keyModifiers ? *m_keyModifiers : QGuiApplication::queryKeyboardModifiers();
+    bool down = false;
+    if (virtualKey == vk::Shift) down = mods & Qt::ShiftModifier;
+    if (virtualKey == vk::Control) down = mods & Qt::ControlModifier;
+    if (virtualKey == vk::Menu) down = mods & Qt::AltModifier;
+    return down ? vk::KeyDownBit : 0;
+}
 
-void ChildViewWidget::SetTimer(unsigned /*id*/, unsigned /*milliseconds*/) {}
+void ChildViewWidget::SetTimer(unsigned id, unsigned milliseconds)
+{
+    m_timers[id].start(static_cast<int>(milliseconds), this);
+}
 
-void ChildViewWidget::KillTimer(unsigned /*id*/) {}
+void ChildViewWidget::KillTimer(unsigned id) { m_timers[id].stop(); }
+
+void ChildViewWidget::timerEvent(QTimerEvent* event)
+{
+    for (auto& [id, timer] : m_timers)
+        if (timer.timerId() == event->timerId()) {
+            m_view.OnTimer(id);
+            return;
+        }
+    QWidget::timerEvent(event);
+}
+
+bool ChildViewWidget::HandleKeyDown(const QKeyEvent& event)
+{
+    const unsigned key = VirtualKeyFromEvent(event);
+    if (key == 0) return false;
+    // Alt combinations arrive as system key-downs, and so does F10 alone.
+    const bool alt = event.modifiers() & Qt::AltModifier;
+    const unsigned message = alt || key == vk::F10 ? vk::WmSysKeyDown : vk::WmKeyDown;
+    m_keyModifiers = event.modifiers();
+    const bool consumed = m_view.PreTranslateMessage({message, key});
+    m_keyModifiers.reset();
+    return consumed;
+}
+
+// Every key-down reaches the view as a ShortcutOverride before any shortcut sees it: that is where the
+// view decides. Accepting it keeps the shortcuts away and delivers the KeyPress, which then has nothing
+// left to do; not accepting it lets the accelerator table have the key (Ctrl+Z after its stamp).
+bool ChildViewWidget::event(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyRelease) m_handledKey.reset();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return QWidget::event(event);
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    // No scan code in the stamp: Qt makes the override of a key press sent by a program itself, without
+    // the native fields.
+    const KeyStamp stamp{keyEvent->key(), keyEvent->modifiers(), keyEvent->timestamp(), keyEvent->isAutoRepeat()};
+    const bool seen = m_handledKey && m_handledKey->stamp == stamp;
+    if (type == QEvent::ShortcutOverride) {
+        if (!seen) m_handledKey = HandledKey{stamp, HandleKeyDown(*keyEvent)};
+        event->setAccepted(m_handledKey->consumed);
+        return true;
+    }
+    if (!seen) HandleKeyDown(*keyEvent);  // a key-down that came without an override
+    return true;
+    return QWidget::event(event);
+}
 
 void ChildViewWidget::SetStatusText(const std::string& text)
 {

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <QImage>
+#include <QBasicTimer>
 #include <QWidget>
 #include <functional>
+#include <map>
+#include <optional>
 
 #include "view/child_view.h"
 
@@ -42,7 +45,9 @@ public:
     void OpenHelpFile(const char* fileName) override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -50,6 +55,8 @@ protected:
 
 private:
     qreal PixelRatio() const;
+    // Offers a key-down to the view; true when the view consumed it.
+    bool HandleKeyDown(const QKeyEvent& event);
     // A pointer position in physical pixels of the view's client area.
     QPoint PhysicalPosition(const QMouseEvent* event) const;
     // The window area (logical coordinates) that shows a rectangle of the canvas.
@@ -61,6 +68,23 @@ private:
     QRect m_paintRect;
     QLabel* m_statusPane = nullptr;
     std::function<void()> m_afterFirstPaint;
+    std::map<unsigned, QBasicTimer> m_timers;  // by the view's timer id
+    // Modifiers of the key event being handled: the key state "at the time of the key message".
+    std::optional<Qt::KeyboardModifiers> m_keyModifiers;
+    // The key-down last handled, and whether the view consumed it: its KeyPress (and a second override
+    // Qt makes for key presses sent by programs) must not act again. Cleared by the key's release.
+    struct KeyStamp {
+        int key = 0;
+        Qt::KeyboardModifiers modifiers;
+        quint64 timestamp = 0;
+        bool autoRepeat = false;
+        bool operator==(const KeyStamp&) const = default;
+    };
+    struct HandledKey {
+        KeyStamp stamp;
+        bool consumed;
+    };
+    std::optional<HandledKey> m_handledKey;
 };
 
 }  // namespace kapu

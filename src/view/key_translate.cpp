@@ -1,9 +1,53 @@
 #include "view/key_translate.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
+
 #include "app/virtual_keys.h"
 #include "res/menu.h"
+#include "view/key_map.h"
 
 namespace kapu {
+namespace {
+
+// Platforms whose native scan codes are X11 keycodes (evdev code + 8).
+bool ScanCodesAreX11Keycodes()
+{
+    static const bool x11 = [] {
+        const QString name = QGuiApplication::platformName();
+        return name == QLatin1String("xcb") || name.startsWith(QLatin1String("wayland")) ||
+               name == QLatin1String("offscreen");
+    }();
+    return x11;
+}
+
+unsigned VirtualKeyFromMeaning(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return vk::F1 + static_cast<unsigned>(key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Space: return vk::Space;
+    case Qt::Key_Delete: return vk::Delete;
+    case Qt::Key_Escape: return vk::Escape;
+    default: break;
+    }
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return (modifiers & Qt::KeypadModifier) ? vk::Numpad0 + static_cast<unsigned>(key - Qt::Key_0)
+                                                : static_cast<unsigned>(key);
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<unsigned>(key);  // the same codes
+    switch (key) {
+    case Qt::Key_Semicolon:
+    case Qt::Key_Plus: return vk::OemPlus;  // the ;/+ key right of L on the Japanese layout
+    case Qt::Key_Comma:
+    case Qt::Key_Less: return vk::OemComma;
+    case Qt::Key_Period:
+    case Qt::Key_Greater: return vk::OemPeriod;
+    case Qt::Key_Slash:
+    case Qt::Key_Question: return vk::Oem2;
+    default: return 0;
+    }
+}
+
+}  // namespace
 
 QKeyCombination QtKeyFromVirtualKey(unsigned virtualKey, int modifiers)
 {
@@ -23,6 +67,17 @@ QKeyCombination QtKeyFromVirtualKey(unsigned virtualKey, int modifiers)
     if (modifiers & res::AccelControl) mods |= Qt::ControlModifier;
     if (modifiers & res::AccelAlt) mods |= Qt::AltModifier;
     return QKeyCombination(mods, key);
+}
+
+unsigned VirtualKeyFromEvent(const QKeyEvent& event)
+{
+    const unsigned byMeaning = VirtualKeyFromMeaning(event.key(), event.modifiers());
+    const bool control = byMeaning == vk::Space || byMeaning == vk::Delete || byMeaning == vk::Escape ||
+                         (byMeaning >= vk::F1 && byMeaning <= vk::F12);
+    if (control || event.nativeScanCode() == 0 || !ScanCodesAreX11Keycodes()) return byMeaning;
+    if (const unsigned note = NoteKeyFromX11Keycode(event.nativeScanCode())) return note;
+    // A key outside the four rows: never a note, whatever it prints on this layout.
+    return FindNoteKey(byMeaning) ? 0 : byMeaning;
 }
 
 }  // namespace kapu

@@ -6,10 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <xcb/xcb.h>
+
 #include <QElapsedTimer>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThread>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -20,8 +22,7 @@ namespace kapu::test {
 
 bool HaveXTools()
 {
-    return !QStandardPaths::findExecutable("Xvfb").isEmpty() && !QStandardPaths::findExecutable("xdotool").isEmpty() &&
-           !QStandardPaths::findExecutable("import").isEmpty();
+    return !QStandardPaths::findExecutable("Xvfb").isEmpty() && !QStandardPaths::findExecutable("xdotool").isEmpty();
 }
 
 Xvfb::Xvfb(int width, int height)
@@ -58,6 +59,7 @@ Xvfb::Xvfb(int width, int height)
 
 Xvfb::~Xvfb()
 {
+    if (m_connection) xcb_disconnect(m_connection);
     if (m_pid > 0) {
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
@@ -86,12 +88,31 @@ QString Xvfb::Run(const QString& program, const QStringList& args, int timeoutMs
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-QImage Xvfb::Screenshot() const
+QImage Xvfb::Screenshot(const QRect& area) const
 {
-    QTemporaryDir dir;
-    const QString file = dir.filePath("screen.png");
-    Run("import", {"-display", m_display, "-window", "root", file});
-    return QImage(file).convertToFormat(QImage::Format_RGB32);
+    if (!m_connection) {
+        m_connection = xcb_connect(m_display.toLocal8Bit().constData(), nullptr);
+        if (xcb_connection_has_error(m_connection)) {
+            xcb_disconnect(m_connection);
+            m_connection = nullptr;
+            return {};
+        }
+    }
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+    const QRect whole(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+    const QRect r = area.isNull() ? whole : area.intersected(whole);
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(
+        m_connection,
+        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, static_cast<int16_t>(r.x()),
+                      static_cast<int16_t>(r.y()), static_cast<uint16_t>(r.width()), static_cast<uint16_t>(r.height()),
+                      ~0u),
+        nullptr);
+    if (!reply) return {};
+    // A 24-bit screen comes as 32-bit words 0x00RRGGBB, rows packed.
+    QImage image(xcb_get_image_data(reply), r.width(), r.height(), r.width() * 4, QImage::Format_RGB32);
+    QImage copy = image.copy();
+    std::free(reply);
+    return copy;
 }
 
 std::optional<QString> Xvfb::WaitForWindow(const QString& title, int timeoutMs) const

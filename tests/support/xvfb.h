@@ -7,17 +7,19 @@
 #include <QStringList>
 #include <optional>
 
+struct xcb_connection_t;
+
 namespace kapu::test {
 
-// True when the tools a real-window test needs are installed (Xvfb, xdotool, ImageMagick's import).
+// True when the tools a real-window test needs are installed (Xvfb and xdotool).
 bool HaveXTools();
 
 // Real-window tests skip on a developer machine without the tools, and fail in CI, whose set-up installs them.
 #define KAPU_REQUIRE_X_TOOLS()                                                              \
     do {                                                                                    \
         if (!::kapu::test::HaveXTools()) {                                                  \
-            if (qgetenv("CI") == "true") FAIL() << "Xvfb, xdotool or ImageMagick missing";  \
-            GTEST_SKIP() << "Xvfb, xdotool or ImageMagick is not installed";                \
+            if (qgetenv("CI") == "true") FAIL() << "Xvfb or xdotool missing";               \
+            GTEST_SKIP() << "Xvfb or xdotool is not installed";                             \
         }                                                                                   \
     } while (false)
 
@@ -35,14 +37,16 @@ public:
 
     // Runs a command on this display and returns its standard output (empty on failure).
     QString Run(const QString& program, const QStringList& args, int timeoutMs = 10000) const;
-    // The whole screen as an image.
-    QImage Screenshot() const;
+    // The screen (or a part of it) as an image, read straight from the server.
+    QImage Screenshot(const QRect& area = QRect()) const;
+    QRgb PixelAt(const QPoint& p) const { return Screenshot(QRect(p, QSize(1, 1))).pixel(0, 0) | 0xFF000000; }
     // Waits for a window with this exact title to be mapped; returns its X window id.
     std::optional<QString> WaitForWindow(const QString& title, int timeoutMs = 10000) const;
 
 private:
     int m_pid = -1;
     QString m_display;
+    mutable xcb_connection_t* m_connection = nullptr;
 };
 
 // Outer geometry of an X window as xdotool sees it.

@@ -1,0 +1,50 @@
+#include "view/key_map.h"
+
+namespace kapu {
+namespace {
+
+constexpr NoteKey kNoteKeys[] = {
+    {0x31, 0, 3, 0, 1976}, {0x32, 1, 3, 0, 2093}, {0x33, 2, 3, 0, 2349}, {0x34, 3, 3, 0, 2637},
+    {0x35, 4, 3, 0, 2794}, {0x36, 5, 3, 0, 3136}, {0x37, 6, 3, 0, 3520}, {0x38, 7, 3, 0, 3951},
+    {0x39, 8, 3, 0, 4186}, {0x30, 9, 3, 0, 4699},
+    {0x51, 0, 2, 1, 988},  {0x57, 1, 2, 1, 1047}, {0x45, 2, 2, 1, 1175}, {0x52, 3, 2, 1, 1319},
+    {0x54, 4, 2, 1, 1397}, {0x59, 5, 2, 1, 1568}, {0x55, 6, 2, 1, 1760}, {0x49, 7, 2, 1, 1976},
+    {0x4F, 8, 2, 1, 2093}, {0x50, 9, 2, 1, 2349},
+    {0x41, 0, 1, 0, 494},  {0x53, 1, 1, 0, 523},  {0x44, 2, 1, 0, 587},  {0x46, 3, 1, 0, 659},
+    {0x47, 4, 1, 0, 698},  {0x48, 5, 1, 0, 784},  {0x4A, 6, 1, 0, 880},  {0x4B, 7, 1, 0, 988},
+    {0x4C, 8, 1, 0, 1047}, {0xBB, 9, 1, 0, 1175},
+    {0x5A, 0, 0, 1, 247},  {0x58, 1, 0, 1, 262},  {0x43, 2, 0, 1, 294},  {0x56, 3, 0, 1, 330},
+    {0x42, 4, 0, 1, 349},  {0x4E, 5, 0, 1, 392},  {0x4D, 6, 0, 1, 440},  {0xBC, 7, 0, 1, 494},
+    {0xBE, 8, 0, 1, 523},  {0xBF, 9, 0, 1, 587},
+};
+
+// X11 keycodes of the four rows of ten, left to right: the digit row from 1, then Q, A and Z rows.
+struct PhysicalRow {
+    std::uint32_t firstKeycode;
+    int band;
+};
+constexpr PhysicalRow kPhysicalRows[] = {{10, 3}, {24, 2}, {38, 1}, {52, 0}};
+
+}  // namespace
+
+std::span<const NoteKey> NoteKeys() { return kNoteKeys; }
+
+const NoteKey* FindNoteKey(unsigned virtualKey)
+{
+    for (const NoteKey& k : kNoteKeys)
+        if (k.virtualKey == virtualKey) return &k;
+    return nullptr;
+}
+
+unsigned NoteKeyFromX11Keycode(std::uint32_t keycode)
+{
+    for (const PhysicalRow& row : kPhysicalRows) {
+        if (keycode < row.firstKeycode || keycode >= row.firstKeycode + 10) continue;
+        const int column = static_cast<int>(keycode - row.firstKeycode);
+        for (const NoteKey& k : kNoteKeys)
+            if (k.band == row.band && k.column == column) return k.virtualKey;
+    }
+    return 0;
+}
+
+}  // namespace kapu

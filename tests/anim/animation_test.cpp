@@ -1,0 +1,134 @@
+// The flip-book, tick by tick, with frames on disk in a temporary directory.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "app/virtual_keys.h"
+#include "bmp/bmp.h"
+#include "support/fake_services.h"
+#include "support/temp_cwd.h"
+#include "view/child_view.h"
+
+namespace kapu {
+namespace {
+
+using test::FakeServices;
+
+class AnimationTest : public ::testing::Test {
+protected:
+    AnimationTest()
+    {
+        services.screen = {700, 500};  // 600 x 400
+        view.OnPaint();
+    }
+    // Frame n is a plain picture of the value n * 10.
+    static void MakeFrame(int n, const char* name = "KAPU", int width = 600, int height = 400)
+    {
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 3, static_cast<std::uint8_t>(n * 10));
+        char file[64];
+        std::snprintf(file, sizeof file, "%s%d.BMP", name, n);
+        ASSERT_EQ(WriteBmp(width, height, pixels.data(), file), 0);
+    }
+    // The frame number the canvas shows (0 for black).
+    int Shown() const { return view.m_pCanvas[0] / 10; }
+    // Runs ticks and records (frame on the canvas, frame number in the status line) after each.
+    std::vector<int> Ticks(int n)
+    {
+        std::vector<int> shown;
+        for (int i = 0; i < n; ++i) {
+            if (!view.m_animating) break;
+            view.OnTimer(1);
+            shown.push_back(Shown());
+        }
+        return shown;
+    }
+
+    test::TempCurrentDir cwd;
+    FakeServices services;
+    CChildView view{services};
+};
+
+TEST_F(AnimationTest, SeriesWrapAtTheFirstMissingNumber)
+{
+    struct Case {
+        std::vector<int> frames;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {{1, 2, 3}, {1, 2, 3, 1, 2, 3}},
+        {{1}, {1, 1, 1, 1, 1, 1}},
+        {{1, 2, 4}, {1, 2, 1, 2, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove(e.path());
+        for (int f : c.frames) MakeFrame(f);
+        view.StartAnimation();
+        EXPECT_EQ(Ticks(6), c.shown);
+        view.StopAnimation();
+    }
+}
+
+TEST_F(AnimationTest, TicksShowTheFrameNumberAndRestartTheTimer)
+{
+    MakeFrame(1);
+    MakeFrame(2);
+    view.StartAnimation();
+    EXPECT_EQ(services.timerStarts.back(), std::make_pair(1u, 10u));
+    const unsigned intervals[] = {250, 500, 1000};
+    for (int speed = 0; speed < 3; ++speed) {
+        view.m_animSpeed = speed;  // taken when the timer is next started
+        view.OnTimer(1);
+        EXPECT_EQ(services.timerStarts.back(), std::make_pair(1u, intervals[speed]));
+        view.OnPaint();
+        EXPECT_EQ(services.status, "アニメーション 画像" + std::to_string(view.m_animFrame));
+    }
+    EXPECT_EQ(view.m_animFrame, 1);  // 1, 2, then 1 again
+    // F12 stops, leaves the last frame and brings the drawing status line back.
+    view.OnFunctionKey(vk::F12);
+    EXPECT_EQ(view.m_animating, 0);
+    EXPECT_EQ(services.timers.count(1), 0u);
+    EXPECT_EQ(Shown(), 1);
+    view.OnPaint();
+    EXPECT_EQ(services.status, "白 ペン 太さ 4");
+}
+
+TEST_F(AnimationTest, NoFrameOneEndsTheModeAtTheFirstTickWithABlackCanvas)
+{
+    MakeFrame(2);
+    MakeFrame(1, "KAPU", 750, 500);  // frame 1 of another size counts as missing
+    view.StartAnimation();
+    EXPECT_EQ(Ticks(1), (std::vector<int>{0}));
+    EXPECT_EQ(view.m_animating, 0);
+    EXPECT_EQ(services.timers.count(1), 0u);
+    EXPECT_EQ(view.m_pCanvas[0], 0);
+}
+
+TEST_F(AnimationTest, AWrongSizeFrameEndsTheSeriesAndADeletedFrameOneLeavesBlack)
+{
+    MakeFrame(1);
+    MakeFrame(2);
+    MakeFrame(3, "KAPU", 750, 500);
+    view.StartAnimation();
+    EXPECT_EQ(Ticks(4), (std::vector<int>{1, 2, 1, 2}));
+    std::filesystem::remove("KAPU1.BMP");
+    // The tick after frame 2 wraps: frame 1 is gone, so the canvas stays black with number 1, and the
+    // next tick goes on with frame 2.
+    EXPECT_EQ(Ticks(2), (std::vector<int>{0, 2}));
+    EXPECT_EQ(view.m_animating, 1);
+}
+
+TEST_F(AnimationTest, TheCommonNameChoosesTheFiles)
+{
+    MakeFrame(1, "");   // "1.BMP"
+    MakeFrame(2, "pic");
+    std::snprintf(view.m_animName, sizeof view.m_animName, "%s", "");
+    view.StartAnimation();
+    EXPECT_EQ(Ticks(2), (std::vector<int>{1, 1}));
+    std::snprintf(view.m_animName, sizeof view.m_animName, "%s", "pic");  // taken at the next tick
+    EXPECT_EQ(Ticks(1), (std::vector<int>{2}));  // frame 2 now comes from "pic2.BMP"
+}
+
+}  // namespace
+}  // namespace kapu

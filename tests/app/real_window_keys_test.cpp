@@ -1,0 +1,121 @@
+// The real program in a real X window, played with xdotool: a note key, a stroke, a save, a clear, a
+// load and the flip-book.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QThread>
+#include <filesystem>
+
+#include "bmp/bmp.h"
+#include "support/program.h"
+
+namespace kapu {
+namespace {
+
+constexpr QRgb kBackground = qRgb(32, 32, 32);
+constexpr QRgb kWhiteLine = qRgb(223, 223, 223);
+
+class RealWindowKeysTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        KAPU_REQUIRE_X_TOOLS();
+        x = std::make_unique<test::Xvfb>(1280, 1024);  // room for 1200 x 800
+        ASSERT_TRUE(x->Running());
+        program = std::make_unique<test::RunningProgram>(*x);
+        ASSERT_TRUE(program->Started());
+        const QImage shot = test::WaitForScreen(*x, [](const QImage& s) {
+            return test::FindColour(s, kBackground).size() == QSize(1200, 800);
+        });
+        canvas = test::FindColour(shot, kBackground);
+        ASSERT_EQ(canvas.size(), QSize(1200, 800));
+        Xdo({"windowfocus", "--sync", program->Window()});
+    }
+    void Xdo(const QStringList& args) { x->Run("xdotool", args); }
+    // Screen position of a canvas point (canvas y grows upwards).
+    QPoint Screen(int cx, int cy) const { return canvas.topLeft() + QPoint(cx, 799 - cy); }
+    QRgb ScreenPixel(int cx, int cy) const { return x->PixelAt(Screen(cx, cy)); }
+    std::string Slot(int n) const { return program->WorkDir().toStdString() + "/KAPU" + std::to_string(n) + ".BMP"; }
+    bool WaitForFile(const std::string& path, std::uintmax_t size)
+    {
+        for (int i = 0; i < 100; ++i) {
+            std::error_code ec;
+            if (std::filesystem::file_size(path, ec) == size) return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+
+    std::unique_ptr<test::Xvfb> x;
+    std::unique_ptr<test::RunningProgram> program;
+    QRect canvas;
+};
+
+TEST_F(RealWindowKeysTest, PlaySaveClearAndLoadAgain)
+{
+    Xdo({"key", "d"});  // a circle in column 2, band 1
+    const QPoint from = Screen(600, 100), to = Screen(900, 100);
+    Xdo({"mousemove", QString::number(from.x()), QString::number(from.y())});
+    Xdo({"mousedown", "1"});
+    Xdo({"mousemove", QString::number(to.x()), QString::number(to.y())});
+    Xdo({"mouseup", "1"});
+    Xdo({"key", "shift+F1"});
+    ASSERT_TRUE(WaitForFile(Slot(1), 2880054));
+
+    std::vector<std::uint8_t> pixels(1200 * 800 * 3);
+    ASSERT_EQ(ReadBmp(Slot(1).c_str(), 1200, 800, pixels.data()), 0);
+    auto at = [&](int cx, int cy) {
+        const std::uint8_t* p = pixels.data() + (static_cast<std::size_t>(cy) * 1200 + cx) * 3;
+        return qRgb(p[2], p[1], p[0]);
+    };
+    for (int cx = 600; cx <= 900; cx += 50) EXPECT_EQ(at(cx, 100), kWhiteLine) << cx;  // the stroke
+    EXPECT_EQ(at(600, 200), kBackground);
+    int stamped = 0;  // the stamp: colours of its own around the cell's centre (300, 300)
+    for (int cy = 200; cy <= 400; cy += 4)
+        for (int cx = 220; cx <= 380; cx += 4)
+            if (at(cx, cy) != kBackground && at(cx, cy) != kWhiteLine) ++stamped;
+    EXPECT_GT(stamped, 100);
+    EXPECT_EQ(ScreenPixel(750, 100), kWhiteLine);
+
+    Xdo({"key", "space"});
+    QThread::msleep(200);
+    EXPECT_EQ(ScreenPixel(750, 100), kBackground);
+    Xdo({"key", "shift+F5"});
+    QThread::msleep(300);
+    EXPECT_EQ(ScreenPixel(750, 100), kWhiteLine);
+}
+
+TEST_F(RealWindowKeysTest, F12PlaysTheFramesInOrderAndStops)
+{
+    const QRgb colours[] = {qRgb(200, 0, 0), qRgb(0, 200, 0), qRgb(0, 0, 200)};
+    for (int n = 1; n <= 3; ++n) {
+        std::vector<std::uint8_t> frame(1200 * 800 * 3);
+        for (std::size_t i = 0; i < frame.size(); i += 3) {
+            frame[i] = static_cast<std::uint8_t>(qBlue(colours[n - 1]));
+            frame[i + 1] = static_cast<std::uint8_t>(qGreen(colours[n - 1]));
+            frame[i + 2] = static_cast<std::uint8_t>(qRed(colours[n - 1]));
+        }
+        ASSERT_EQ(WriteBmp(1200, 800, frame.data(), Slot(n).c_str()), 0);
+    }
+    Xdo({"key", "F12"});
+    std::vector<int> seen;  // frame numbers in the order they appeared
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 3500) {
+        const QRgb c = ScreenPixel(600, 400);
+        for (int n = 0; n < 3; ++n)
+            if (c == colours[n] && (seen.empty() || seen.back() != n + 1)) seen.push_back(n + 1);
+    }
+    ASSERT_GE(seen.size(), 4u);
+    EXPECT_EQ(seen[0], 1);
+    for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_EQ(seen[i], seen[i - 1] % 3 + 1) << i;
+
+    Xdo({"key", "F12"});
+    QThread::msleep(200);
+    const QRgb last = ScreenPixel(600, 400);
+    QThread::msleep(1200);
+    EXPECT_EQ(ScreenPixel(600, 400), last);  // stopped: the last frame stays
+}
+
+}  // namespace
+}  // namespace kapu
