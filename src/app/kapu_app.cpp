@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/app_icon.h"
 #include "app/kapu_style.h"
 #include "app/main_frame.h"
 #include "res/strings.h"
@@ -37,6 +38,7 @@ CKAPUApp::CKAPUApp() : m_beeper(std::make_unique<SdlBeeper>())
 {
     QGuiApplication::setDesktopFileName(QString::fromUtf8(res::kApplicationId));
     QApplication::setStyle(new KapuStyle);
+    QApplication::setWindowIcon(ApplicationIcon());
 }
 
 CKAPUApp::~CKAPUApp() { delete m_pMainWnd.data(); }

@@ -11,7 +11,9 @@
 #include <cmath>
 #include <utility>
 
+#include "app/help_windows.h"
 #include "app/virtual_keys.h"
+#include "settings/window_size_dialog.h"
 #include "view/key_translate.h"
 #include "view/present.h"
 
@@ -30,7 +32,7 @@ ChildViewWidget::ChildViewWidget(QWidget* parent, Beeper beeper)
     setFixedSize(g_windowSizes[0].width, g_windowSizes[0].height);
 }
 
-ChildViewWidget::~ChildViewWidget() = default;
+ChildViewWidget::~ChildViewWidget() { delete m_pHelpDlg.data(); }
 
 qreal ChildViewWidget::PixelRatio() const { return devicePixelRatioF(); }
 
@@ -212,9 +214,26 @@ void ChildViewWidget::paintEvent(QPaintEvent* event)
     if (m_afterFirstPaint && m_view.HasCanvas()) std::exchange(m_afterFirstPaint, nullptr)();
 }
 
-void ChildViewWidget::RunSettingsDialog(const SettingsTargets& /*targets*/) {}
-void ChildViewWidget::ShowHowToPlay() {}
-void ChildViewWidget::RunAboutBox() {}
-void ChildViewWidget::OpenHelpFile(const char* /*fileName*/) {}
+void ChildViewWidget::RunSettingsDialog(const SettingsTargets& targets)
+{
+    CWindowSize dialog(targets, window());
+    dialog.exec();  // the animation's timer keeps running meanwhile
+}
+
+void ChildViewWidget::ShowHowToPlay()
+{
+    if (!m_pHelpDlg) m_pHelpDlg = new CDspHelp(window());  // owned by the main window, made once
+    m_pHelpDlg->show();
+    m_pHelpDlg->raise();
+    m_pHelpDlg->activateWindow();
+}
+
+void ChildViewWidget::RunAboutBox()
+{
+    CAboutDlg dialog(window());
+    dialog.exec();
+}
+
+void ChildViewWidget::OpenHelpFile(const char* fileName) { OpenHelp(QString::fromUtf8(fileName), window()); }
 
 }  // namespace kapu

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QBasicTimer>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -15,6 +16,8 @@ class QLabel;
 class QPainter;
 
 namespace kapu {
+
+class CDspHelp;
 
 class ChildViewWidget : public QWidget, public WindowServices {
     Q_OBJECT
@@ -69,6 +72,7 @@ private:
     QLabel* m_statusPane = nullptr;
     std::function<void()> m_afterFirstPaint;
     std::map<unsigned, QBasicTimer> m_timers;  // by the view's timer id
+    QPointer<CDspHelp> m_pHelpDlg;  // How to play: made at its first showing, kept until the view goes
     // Modifiers of the key event being handled: the key state "at the time of the key message".
     std::optional<Qt::KeyboardModifiers> m_keyModifiers;
     // The key-down last handled, and whether the view consumed it: its KeyPress (and a second override

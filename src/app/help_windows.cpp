@@ -1,0 +1,65 @@
+#include "app/help_windows.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QUrl>
+
+namespace kapu {
+
+HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner)
+{
+    setWindowFlags(Qt::Window);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setOpenExternalLinks(true);
+    setSource(QUrl(QStringLiteral("qrc:/kapu/help/kapu-help.html")));
+    setWindowTitle(documentTitle());
+    resize(640, 640);
+}
+
+namespace {
+
+void ShowOwnHelp(QWidget* owner)
+{
+    // One help window, kept by its owner and shown again on every request.
+    static QPointer<HelpWindow> window;
+    if (!window) window = new HelpWindow(owner);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace
+
+void OpenHelp(const QString& fileName, QWidget* owner)
+{
+    const QFileInfo file(fileName);
+    if (!file.isFile()) {
+        ShowOwnHelp(owner);
+        return;
+    }
+#if defined(Q_OS_WIN)
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()))) return;
+    ShowOwnHelp(owner);
+#else
+    // Ask the desktop, without waiting for it, whether anything shows compiled help files.
+    QPointer<QWidget> guard(owner);
+    auto* query = new QProcess(owner);
+    QObject::connect(query, &QProcess::finished, owner, [query, guard, path = file.absoluteFilePath()](int code) {
+        const bool registered = code == 0 && !query->readAllStandardOutput().trimmed().isEmpty();
+        query->deleteLater();
+        if (!guard) return;
+        if (!registered || !QProcess::startDetached(QStringLiteral("xdg-open"), {path})) ShowOwnHelp(guard);
+    });
+    QObject::connect(query, &QProcess::errorOccurred, owner, [query, guard](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;
+        query->deleteLater();
+        if (guard) ShowOwnHelp(guard);
+    });
+    query->start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                              QStringLiteral("application/vnd.ms-htmlhelp")});
+#endif
+}
+
+}  // namespace kapu

@@ -1,0 +1,35 @@
+// The Help menu's windows: How to play (modeless, one for the life of the view), About (modal) and
+// the program's own help document.
+#pragma once
+
+#include <QTextBrowser>
+
+#include "app/template_dialog.h"
+
+namespace kapu {
+
+// How to play: closing it (its button, Esc, the close box) only hides it.
+class CDspHelp : public TemplateDialog {
+    Q_OBJECT
+public:
+    explicit CDspHelp(QWidget* owner) : TemplateDialog(res::IddHowToPlay, owner) {}
+};
+
+class CAboutDlg : public TemplateDialog {
+    Q_OBJECT
+public:
+    explicit CAboutDlg(QWidget* owner) : TemplateDialog(res::IddAboutBox, owner) {}
+};
+
+// The help document shipped with the program, in a window of its own.
+class HelpWindow : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* owner);
+};
+
+// Hands a compiled help file to the viewer the desktop has for it; where there is none (or no such
+// file), shows the program's own help. Never blocks, never shows an error.
+void OpenHelp(const QString& fileName, QWidget* owner);
+
+}  // namespace kapu

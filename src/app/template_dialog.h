@@ -1,0 +1,43 @@
+// A Qt dialog built from a dialog template: each control at its place, converted from dialog units
+// with the dialog font's own metrics; radio buttons grouped as the template says; the tab order of the
+// template. Push buttons 1 (OK) and 2 (Cancel) end the dialog.
+#pragma once
+
+#include <QDialog>
+#include <map>
+#include <vector>
+
+#include "res/dialog_templates.h"
+
+class QAbstractButton;
+class QButtonGroup;
+
+namespace kapu {
+
+class TemplateDialog : public QDialog {
+    Q_OBJECT
+public:
+    TemplateDialog(int templateId, QWidget* parent);
+
+    const res::DialogTemplate& Template() const { return m_template; }
+    // The control with this id (nullptr when there is none).
+    QWidget* Control(int id) const;
+    // The radio group whose first button has this id; buttons are numbered from 0 in template order.
+    QButtonGroup* RadioGroup(int firstId) const;
+    // Horizontal and vertical dialog base units in pixels.
+    int BaseX() const { return m_baseX; }
+    int BaseY() const { return m_baseY; }
+
+protected:
+    // Called for the push buttons 1 (OK) and 2 (Cancel).
+    virtual void OnOK() { accept(); }
+    virtual void OnCancel() { reject(); }
+
+private:
+    const res::DialogTemplate& m_template;
+    int m_baseX = 0, m_baseY = 0;
+    std::map<int, QWidget*> m_controls;
+    std::map<int, QButtonGroup*> m_radioGroups;
+};
+
+}  // namespace kapu

@@ -1,0 +1,107 @@
+#include "res/dialog_templates.h"
+
+namespace kapu::res {
+namespace {
+
+constexpr const char* kCopyright = "Copyright (C) 2026 KAPU の開発者たち";
+
+constexpr ControlTemplate kHowToPlayControls[] = {
+    {ControlKind::PushButton, 2, "閉じる(&C)", {306, 96, 50, 14}, false, true},
+    {ControlKind::Static, -1, "マウス左ボタンドラッグ", {12, 18, 72, 8}, false, false},
+    {ControlKind::Static, -1, "ペン描画／ブラシ描画", {84, 18, 72, 8}, false, false},
+    {ControlKind::Static, -1, "マウス右ボタンドラッグ", {12, 30, 72, 8}, false, false},
+    {ControlKind::Static, -1, "ラバーバンドによる直線描画", {84, 30, 96, 8}, false, false},
+    {ControlKind::Static, -1, "キーボード", {12, 48, 42, 8}, false, false},
+    {ControlKind::Static, -1, "１～０", {54, 48, 30, 8}, false, false},
+    {ControlKind::Static, -1, "Q～P", {54, 60, 18, 8}, false, false},
+    {ControlKind::Static, -1, "A～；", {54, 72, 18, 8}, false, false},
+    {ControlKind::Static, -1, "Z～/", {54, 84, 16, 8}, false, false},
+    {ControlKind::Static, -1, "画面上部に丸を描画", {84, 48, 72, 8}, false, false},
+    {ControlKind::Static, -1, "画面上寄りに四角を描画", {84, 60, 72, 8}, false, false},
+    {ControlKind::Static, -1, "画面下寄りに丸を描画", {84, 72, 72, 8}, false, false},
+    {ControlKind::Static, -1, "画面下部に四角を描画", {84, 84, 72, 8}, false, false},
+    {ControlKind::GroupBox, -1, "描画", {6, 6, 174, 108}, false, false},
+    {ControlKind::GroupBox, -1, "線の色", {186, 6, 96, 66}, false, false},
+    {ControlKind::Static, -1, "Ｆ１　青", {192, 18, 30, 8}, false, false},
+    {ControlKind::Static, -1, "Ｆ２　赤", {192, 30, 30, 8}, false, false},
+    {ControlKind::Static, -1, "Ｆ３　紫", {192, 42, 30, 8}, false, false},
+    {ControlKind::Static, -1, "Ｆ４　緑", {192, 54, 30, 8}, false, false},
+    {ControlKind::Static, -1, "Ｆ５　水色", {234, 18, 36, 8}, false, false},
+    {ControlKind::Static, -1, "Ｆ６　黄色", {234, 30, 36, 8}, false, false},
+    {ControlKind::Static, -1, "Ｆ７　白", {234, 42, 30, 8}, false, false},
+    {ControlKind::Static, -1, "Ｆ８　黒", {234, 54, 30, 8}, false, false},
+    {ControlKind::GroupBox, -1, "線の切替", {288, 6, 78, 66}, false, false},
+    {ControlKind::Static, -1, "Ｆ９　　線を細く", {294, 18, 66, 8}, false, false},
+    {ControlKind::Static, -1, "Ｆ１０　線を太く", {294, 30, 66, 8}, false, false},
+    {ControlKind::Static, -1, "Ｆ１１　ペン／ブラシ", {294, 42, 66, 8}, false, false},
+    {ControlKind::Static, -1, "Ｆ１２　描画／アニメ", {294, 54, 66, 8}, false, false},
+    {ControlKind::Static, -1, "スペース, Delete", {21, 96, 54, 8}, false, false},
+    {ControlKind::Static, -1, "画面消去", {84, 96, 72, 8}, false, false},
+    {ControlKind::GroupBox, -1, "ファイル", {186, 72, 108, 42}, false, false},
+    {ControlKind::Static, -1, "shift + Ｆ１～Ｆ４　画面セーブ", {192, 84, 96, 8}, false, false},
+    {ControlKind::Static, -1, "shift + Ｆ５～Ｆ８　画面ロード", {192, 96, 96, 8}, false, false},
+};
+constexpr ControlTemplate kAboutControls[] = {
+    {ControlKind::Icon, -1, "", {12, 17, 20, 20}, false, false},
+    {ControlKind::StaticNoPrefix, -1, "ノルカポ for Windows  KAPU Ver.2.0β1", {48, 14, 128, 8}, false, false},
+    {ControlKind::Static, -1, kCopyright, {40, 36, 162, 8}, false, false},
+    {ControlKind::DefPushButton, 1, "OK", {126, 54, 50, 14}, false, true},
+};
+constexpr ControlTemplate kSettingsControls[] = {
+    {ControlKind::GroupBox, -1, "色調", {6, 6, 138, 30}, false, false},
+    {ControlKind::AutoRadio, 1013, "くっきり", {18, 18, 42, 12}, true, false},
+    {ControlKind::AutoRadio, 1014, "普通", {61, 18, 36, 12}, false, false},
+    {ControlKind::AutoRadio, 1015, "ソフト", {102, 18, 30, 12}, false, false},
+    {ControlKind::GroupBox, -1, "背景色", {150, 6, 138, 30}, true, false},
+    {ControlKind::AutoRadio, 1006, "黒", {164, 18, 23, 8}, true, false},
+    {ControlKind::AutoRadio, 1007, "グレー", {201, 18, 36, 8}, false, false},
+    {ControlKind::AutoRadio, 1008, "白", {246, 18, 23, 8}, false, false},
+    {ControlKind::GroupBox, -1, "ウィンドウサイズ", {6, 42, 138, 66}, false, false},
+    {ControlKind::AutoRadio, 1000, "600 x 400", {18, 55, 51, 12}, true, false},
+    {ControlKind::AutoRadio, 1001, "750 x 500", {78, 55, 51, 12}, false, false},
+    {ControlKind::AutoRadio, 1002, "900 x 600", {18, 73, 51, 12}, false, false},
+    {ControlKind::AutoRadio, 1003, "1200 x 800", {78, 73, 51, 12}, false, false},
+    {ControlKind::AutoRadio, 1004, "1500 x 1000", {18, 90, 51, 12}, false, false},
+    {ControlKind::AutoRadio, 1005, "1800 x 1200", {78, 90, 51, 12}, false, false},
+    {ControlKind::GroupBox, -1, "アニメーション", {150, 42, 138, 66}, true, false},
+    {ControlKind::Static, -1, "共通ファイル名", {162, 56, 48, 8}, true, false},
+    {ControlKind::Edit, 1009, "", {216, 54, 60, 12}, false, true},
+    {ControlKind::GroupBox, -1, "表示速度", {156, 71, 126, 30}, false, false},
+    {ControlKind::AutoRadio, 1010, "速い", {168, 85, 30, 8}, true, false},
+    {ControlKind::AutoRadio, 1011, "普通", {204, 85, 30, 8}, false, false},
+    {ControlKind::AutoRadio, 1012, "ゆっくり", {242, 85, 36, 8}, false, false},
+    {ControlKind::DefPushButton, 1, "OK", {180, 114, 50, 14}, true, true},
+    {ControlKind::PushButton, 2, "キャンセル", {234, 114, 50, 14}, false, true},
+};
+
+constexpr DialogTemplate kHowToPlay{IddHowToPlay, "遊び方", "MS Shell Dlg", 8, 373, 122, kHowToPlayControls};
+constexpr DialogTemplate kAbout{IddAboutBox, "バージョン情報 KAPU", "MS UI Gothic", 9, 210, 78, kAboutControls};
+constexpr DialogTemplate kWindowSize{IddWindowSize, "設定", "MS Shell Dlg", 8, 297, 134, kSettingsControls};
+
+int MulDiv(int value, int numerator, int denominator)
+{
+    // value * numerator / denominator, rounded half away from zero.
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
+}
+
+}  // namespace
+
+const DialogTemplate& LoadDialogTemplate(int id)
+{
+    switch (id) {
+    case IddAboutBox: return kAbout;
+    case IddWindowSize: return kWindowSize;
+    default: return kHowToPlay;
+    }
+}
+
+PixelRect DialogUnitsToPixels(const DialogRect& r, int baseX, int baseY)
+{
+    return {MulDiv(r.x, baseX, 4), MulDiv(r.y, baseY, 8), MulDiv(r.cx, baseX, 4), MulDiv(r.cy, baseY, 8)};
+}
+
+int AverageCharWidth(int advanceOfTheAlphabet) { return (advanceOfTheAlphabet / 26 + 1) / 2; }
+
+}  // namespace kapu::res

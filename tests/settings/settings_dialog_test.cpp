@@ -1,0 +1,365 @@
+// The dialogs built from their templates, and the Settings, How-to-play, About and Help commands
+// through the real main window on Qt's offscreen platform.
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <functional>
+
+#include "app/help_windows.h"
+#include "settings/window_size_dialog.h"
+#include "support/gui_helpers.h"
+#include "support/temp_cwd.h"
+
+namespace kapu {
+namespace {
+
+using res::ControlKind;
+
+bool IsKind(const QWidget* w, ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton: return qobject_cast<const QPushButton*>(w) != nullptr;
+    case ControlKind::Static:
+    case ControlKind::StaticNoPrefix:
+    case ControlKind::Icon: return qobject_cast<const QLabel*>(w) != nullptr;
+    case ControlKind::GroupBox: return qobject_cast<const QGroupBox*>(w) != nullptr;
+    case ControlKind::AutoRadio: return qobject_cast<const QRadioButton*>(w) != nullptr;
+    case ControlKind::Edit: return qobject_cast<const QLineEdit*>(w) != nullptr;
+    }
+    return false;
+}
+
+QString TextOf(const QWidget* w)
+{
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+    return {};
+}
+
+TEST(TemplateDialogTest, EveryControlStandsWhereItsTemplateSays)
+{
+    for (int id : {res::IddWindowSize, res::IddHowToPlay, res::IddAboutBox}) {
+        SCOPED_TRACE(id);
+        TemplateDialog dialog(id, nullptr);
+        const res::DialogTemplate& t = dialog.Template();
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(t.caption));
+        const res::PixelRect size = res::DialogUnitsToPixels({0, 0, t.cx, t.cy}, dialog.BaseX(), dialog.BaseY());
+        EXPECT_EQ(dialog.size(), QSize(size.width, size.height));
+        EXPECT_GT(dialog.BaseX(), 2);
+        EXPECT_GT(dialog.BaseY(), 6);
+
+        // Each template control matches one child of the right kind, text and place; a label may be wider
+        // than its template where this font needs the room.
+        QList<QWidget*> unmatched = dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (const res::ControlTemplate& c : t.controls) {
+            const res::PixelRect p = res::DialogUnitsToPixels(c.rect, dialog.BaseX(), dialog.BaseY());
+            const QString text = QString::fromUtf8(c.text);
+            auto it = std::find_if(unmatched.begin(), unmatched.end(), [&](QWidget* w) {
+                const QRect g = w->geometry();
+                const bool widthOk = qobject_cast<QLabel*>(w) ? g.width() >= p.width : g.width() == p.width;
+                return IsKind(w, c.kind) && TextOf(w) == text && g.x() == p.x && g.y() == p.y &&
+                       g.height() == p.height && widthOk;
+            });
+            ASSERT_NE(it, unmatched.end()) << c.text;
+            if (c.id >= 0) {
+                EXPECT_EQ(dialog.Control(c.id), *it) << c.id;
+            }
+            if (c.kind == ControlKind::DefPushButton) {
+                EXPECT_TRUE(static_cast<QPushButton*>(*it)->isDefault());
+            }
+            if (c.kind == ControlKind::Icon) {
+                EXPECT_FALSE(static_cast<QLabel*>(*it)->pixmap().isNull());
+            }
+            EXPECT_LE((*it)->geometry().right(), dialog.width());  // nothing sticks out of the dialog
+            unmatched.erase(it);
+        }
+        unmatched.removeIf([](QWidget* w) { return !IsKind(w, ControlKind::Static) && !IsKind(w, ControlKind::Edit) &&
+                                                   !IsKind(w, ControlKind::PushButton) && !IsKind(w, ControlKind::GroupBox); });
+        EXPECT_TRUE(unmatched.isEmpty()) << "controls of no template";
+
+        // Tab order: the template's tab stops, in its order.
+        std::vector<QWidget*> expected;
+        for (const res::ControlTemplate& c : t.controls)
+            if (c.tabStop && c.id >= 0 && c.kind != ControlKind::GroupBox && c.kind != ControlKind::Static &&
+                c.kind != ControlKind::StaticNoPrefix && c.kind != ControlKind::Icon)
+                expected.push_back(dialog.Control(c.id));
+        if (expected.size() > 1) {
+            std::vector<QWidget*> chain{expected.front()};
+            for (QWidget* w = expected.front()->nextInFocusChain(); w != expected.front() && chain.size() < expected.size();
+                 w = w->nextInFocusChain())
+                if (w->parentWidget() == &dialog && (w->focusPolicy() & Qt::TabFocus)) chain.push_back(w);
+            EXPECT_EQ(chain, expected);
+        }
+    }
+}
+
+TEST(TemplateDialogTest, SettingsHasFourRadioGroupsThatExcludeOnlyWithin)
+{
+    int tone = 1, size = 0, background = 0, speed = 1;
+    char name[64] = "KAPU";
+    CWindowSize dialog(&tone, 5, &size, &background, name, &speed);
+    const std::pair<int, int> groups[] = {{res::IdcSizeFirst, 6}, {res::IdcBackgroundFirst, 3},
+                                          {res::IdcSpeedFirst, 3}, {res::IdcToneFirst, 3}};
+    for (auto [first, count] : groups) {
+        QButtonGroup* group = dialog.RadioGroup(first);
+        ASSERT_NE(group, nullptr) << first;
+        ASSERT_EQ(group->buttons().size(), count);
+        for (int i = 0; i < count; ++i) EXPECT_EQ(group->button(i), dialog.Control(first + i));
+    }
+    // The choices loaded from the targets.
+    EXPECT_TRUE(static_cast<QRadioButton*>(dialog.Control(res::IdcSizeFirst))->isChecked());
+    EXPECT_TRUE(static_cast<QRadioButton*>(dialog.Control(res::IdcToneFirst + 1))->isChecked());
+    EXPECT_EQ(static_cast<QLineEdit*>(dialog.Control(res::IdcAnimName))->text(), "KAPU");
+    // A click in one group leaves the others alone.
+    static_cast<QRadioButton*>(dialog.Control(res::IdcBackgroundFirst + 2))->click();
+    EXPECT_TRUE(static_cast<QRadioButton*>(dialog.Control(res::IdcSizeFirst))->isChecked());
+    EXPECT_TRUE(static_cast<QRadioButton*>(dialog.Control(res::IdcToneFirst + 1))->isChecked());
+    EXPECT_FALSE(static_cast<QRadioButton*>(dialog.Control(res::IdcBackgroundFirst))->isChecked());
+}
+
+TEST(TemplateDialogTest, SizesAboveTheLimitCannotBeChosen)
+{
+    struct Case {
+        int limit;
+        int firstDisabled;
+    };
+    for (Case c : {Case{2, 3}, Case{5, 6}, Case{0, 1}, Case{-1, 0}}) {
+        int tone = 1, size = 0, background = 0, speed = 1;
+        char name[64] = "KAPU";
+        CWindowSize dialog(&tone, c.limit, &size, &background, name, &speed);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(dialog.Control(res::IdcSizeFirst + i)->isEnabled(), i < c.firstDisabled)
+                << "limit " << c.limit << " size " << i;
+    }
+}
+
+// Settings through the main window: the dialog is modal, so the test acts on it from the event loop.
+class SettingsFlowTest : public ::testing::Test {
+protected:
+    SettingsFlowTest() : widget(shown.frame->View()), view(widget->View()) {}
+
+    // Opens Settings, lets `act` work on the dialog once it is up, and returns when the dialog has ended.
+    void RunSettings(const std::function<void(CWindowSize&)>& act)
+    {
+        bool acted = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<CWindowSize*>(QApplication::activeModalWidget());
+            if (!dialog || acted || !dialog->isVisible()) return;
+            acted = true;
+            act(*dialog);
+        });
+        poll.start();
+        ASSERT_TRUE(view.OnCmdMsg(cmd::Settings));
+        EXPECT_TRUE(acted);
+        shown.Settle();
+    }
+    static void Choose(CWindowSize& d, int id) { static_cast<QRadioButton*>(d.Control(id))->click(); }
+    static void Name(CWindowSize& d, const QString& text) { static_cast<QLineEdit*>(d.Control(res::IdcAnimName))->setText(text); }
+    static void Ok(CWindowSize& d) { static_cast<QPushButton*>(d.Control(res::IdOk))->click(); }
+
+    // A mark on the canvas that only a fresh canvas loses.
+    void Mark()
+    {
+        view.Canvas().SetPixel(5, 5, Bgr{1, 2, 3});
+        view.CanvasChanged(view.Canvas().Whole());
+    }
+    bool Marked() const
+    {
+        const std::uint8_t* p = view.Canvas().Row(5) + 5 * 3;
+        return p[0] == 1 && p[1] == 2 && p[2] == 3;
+    }
+
+    test::ShownFrame shown;
+    ChildViewWidget* widget;
+    CChildView& view;
+};
+
+TEST_F(SettingsFlowTest, CancelInAnyWayLeavesEveryFieldAndTheCanvas)
+{
+    const std::function<void(CWindowSize&)> cancels[] = {
+        [](CWindowSize& d) { static_cast<QPushButton*>(d.Control(res::IdCancel))->click(); },
+        [](CWindowSize& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+        [](CWindowSize& d) { d.close(); },  // the close box
+    };
+    for (const auto& cancel : cancels) {
+        Mark();
+        const std::uint8_t* canvas = view.Canvas().Row(0);
+        const int tone = view.m_tone, size = view.m_sizeIndex, background = view.m_background, speed = view.m_animSpeed;
+        RunSettings([&](CWindowSize& d) {
+            Choose(d, res::IdcToneFirst + (tone + 1) % 3);
+            Choose(d, res::IdcSizeFirst + (size == 0 ? 1 : 0));
+            Choose(d, res::IdcBackgroundFirst + 2);
+            Choose(d, res::IdcSpeedFirst + 2);
+            Name(d, "OTHER");
+            cancel(d);
+        });
+        EXPECT_EQ(view.m_tone, tone);
+        EXPECT_EQ(view.m_sizeIndex, size);
+        EXPECT_EQ(view.m_background, background);
+        EXPECT_EQ(view.m_animSpeed, speed);
+        EXPECT_STREQ(view.m_animName, "KAPU");
+        EXPECT_EQ(view.Canvas().Row(0), canvas);
+        EXPECT_TRUE(Marked());
+        EXPECT_EQ(view.m_placePending, 0);
+    }
+}
+
+TEST_F(SettingsFlowTest, NameOrSpeedAloneKeepTheCanvasAndTheWindowsPlace)
+{
+    shown.frame->move(shown.frame->pos() + QPoint(-30, 20));  // the user has moved the window
+    shown.Settle();
+    const QPoint place = shown.frame->pos();
+    Mark();
+    RunSettings([](CWindowSize& d) {
+        Name(d, "ZOO");
+        Ok(d);
+    });
+    EXPECT_STREQ(view.m_animName, "ZOO");
+    RunSettings([](CWindowSize& d) {
+        Choose(d, res::IdcSpeedFirst + 2);
+        Ok(d);
+    });
+    EXPECT_EQ(view.m_animSpeed, 2);
+    EXPECT_TRUE(Marked());
+    EXPECT_EQ(shown.frame->pos(), place);
+}
+
+TEST_F(SettingsFlowTest, ANewToneGivesAFreshCanvasAndRecentresTheWindow)
+{
+    const QPoint centred = shown.frame->pos();
+    shown.frame->move(centred + QPoint(-30, 20));
+    shown.Settle();
+    Mark();
+    RunSettings([](CWindowSize& d) {
+        Choose(d, res::IdcToneFirst + 0);
+        Ok(d);
+    });
+    EXPECT_EQ(view.m_tone, 0);
+    EXPECT_FALSE(Marked());
+    EXPECT_EQ(shown.frame->pos(), centred);
+}
+
+TEST_F(SettingsFlowTest, ASmallerSizeGivesThatCanvas)
+{
+    RunSettings([](CWindowSize& d) {
+        Choose(d, res::IdcSizeFirst + 1);
+        Ok(d);
+    });
+    EXPECT_EQ(view.m_width, 750);
+    EXPECT_EQ(view.m_height, 500);
+    EXPECT_EQ(test::GrabView(*shown.frame).size(), QSize(750, 500));
+}
+
+TEST_F(SettingsFlowTest, LongNamesAreCutToWholeCharactersWithinSixtyTwoBytes)
+{
+    RunSettings([](CWindowSize& d) {
+        Name(d, QString(70, QChar('a')));
+        Ok(d);
+    });
+    EXPECT_EQ(std::strlen(view.m_animName), 62u);
+    const QString japanese = QString::fromUtf8("どうぶつ").repeated(8);  // 96 bytes of 3-byte characters
+    RunSettings([&](CWindowSize& d) {
+        Name(d, japanese);
+        Ok(d);
+    });
+    EXPECT_EQ(std::strlen(view.m_animName), 60u);
+    EXPECT_EQ(QString::fromUtf8(view.m_animName), japanese.left(20));
+}
+
+TEST_F(SettingsFlowTest, TheSizeLimitReachesTheDialog)
+{
+    view.m_sizeLimit = 2;
+    RunSettings([](CWindowSize& d) {
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(d.Control(res::IdcSizeFirst + i)->isEnabled(), i <= 2) << i;
+        d.reject();
+    });
+}
+
+TEST(HelpCommandsTest, HowToPlayIsOneWindowShownAgainAndGoesWithTheView)
+{
+    test::ShownFrame shown;
+    CChildView& view = shown.frame->View()->View();
+    view.OnCmdMsg(cmd::HowToPlay);
+    view.OnCmdMsg(cmd::HowToPlay);
+    QList<CDspHelp*> windows = shown.frame->findChildren<CDspHelp*>();
+    ASSERT_EQ(windows.size(), 1);
+    QPointer<CDspHelp> help = windows.front();
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_FALSE(help->isModal());
+
+    const std::function<void(CDspHelp&)> closes[] = {
+        [](CDspHelp& h) { static_cast<QPushButton*>(h.Control(res::IdCancel))->click(); },
+        [](CDspHelp& h) { QTest::keyClick(&h, Qt::Key_Escape); },
+        [](CDspHelp& h) { h.close(); },
+    };
+    for (const auto& close : closes) {
+        close(*help);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(help);  // hidden, not destroyed
+        EXPECT_FALSE(help->isVisible());
+        view.OnCmdMsg(cmd::HowToPlay);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_EQ(shown.frame->findChildren<CDspHelp*>().size(), 1);
+    }
+    shown.frame.reset();
+    EXPECT_FALSE(help);
+}
+
+TEST(HelpCommandsTest, AboutIsModalWithTheIconAndEndsWithOk)
+{
+    test::ShownFrame shown;
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
+        if (!about || seen || !about->isVisible()) return;
+        seen = true;
+        EXPECT_TRUE(about->isModal());
+        const auto labels = about->findChildren<QLabel*>();
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* l) { return !l->pixmap().isNull(); }));
+        static_cast<QPushButton*>(about->Control(res::IdOk))->click();
+    });
+    poll.start();
+    shown.frame->View()->View().OnCmdMsg(cmd::About);
+    EXPECT_TRUE(seen);
+}
+
+TEST(HelpCommandsTest, HelpWithoutAViewerShowsTheProgramsOwnHelp)
+{
+    test::TempCurrentDir dir;
+    // Without the compiled help file, and with one that nothing on this machine is registered to show.
+    for (bool withFile : {false, true}) {
+        if (withFile) std::ofstream("KAPU.chm") << "not really";
+        test::ShownFrame shown;
+        shown.frame->View()->View().OnCmdMsg(cmd::HelpFile);  // returns at once
+        HelpWindow* help = nullptr;
+        for (int i = 0; i < 400 && !(help && help->isVisible()); ++i) {
+            QTest::qWait(10);
+            const auto found = shown.frame->findChildren<HelpWindow*>();
+            help = found.isEmpty() ? nullptr : found.front();
+        }
+        ASSERT_NE(help, nullptr) << withFile;
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_FALSE(help->documentTitle().isEmpty());
+        const QString text = help->toPlainText();
+        for (const char* word : {"Ｆ１２", "スペース", "shift"}) EXPECT_TRUE(text.contains(QString::fromUtf8(word), Qt::CaseInsensitive)) << word;
+    }
+}
+
+}  // namespace
+}  // namespace kapu
