@@ -47,7 +47,8 @@ void BM_ReadFileRaw(benchmark::State& state)
     std::vector<std::uint8_t> buffer(kBigBytes + 54);
     RunAgainstFloor(state, [&] {
         const int fd = ::open(file.c_str(), O_RDONLY);
-        if (::read(fd, buffer.data(), buffer.size()) != static_cast<ssize_t>(buffer.size())) state.SkipWithError("short");
+        if (::read(fd, buffer.data(), buffer.size()) != static_cast<ssize_t>(buffer.size()))
+            state.SkipWithError("short");
         ::close(fd);
         benchmark::ClobberMemory();
     });

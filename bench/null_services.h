@@ -24,7 +24,6 @@ public:
     void OpenHelpFile(const char*) override {}
 };
 
-
 // A view with the 1800 x 1200 canvas allocated.
 struct BigView {
     NullServices services;

@@ -47,7 +47,8 @@ void RunInRealWindow(benchmark::State& state, Qt::MouseButton button, Step step)
     state.counters["canvas_width"] = widget->View().m_width;
     PaintCounter counter;
     widget->installEventFilter(&counter);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), widget->mapToGlobal(QPointF(10, 10)), button, button, {});
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), widget->mapToGlobal(QPointF(10, 10)), button, button,
+                      {});
     QApplication::sendEvent(widget, &press);
     int n = 0;
     RunAgainstFloor(state, [&] { MoveAndRepaint(widget, counter, step(n++, widget->size()), button); });

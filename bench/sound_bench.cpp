@@ -70,9 +70,9 @@ void BM_ToneLatency(benchmark::State& state)
     }
     std::atomic<std::int64_t> handedNs{0};
     beeper.SetSamplesQueuedHook([&] {
-        handedNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                       std::chrono::steady_clock::now().time_since_epoch())
-                       .count();
+        handedNs =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count();
     });
     TonePlayer player([&](std::uint32_t f, std::uint32_t d) { return beeper.Beep(f, d); });
     player.StartTonePlayer();

@@ -20,6 +20,10 @@ run_preset() {
 
 # The sanitizer options (and the leak suppressions for the system's own libraries) come with the tests.
 run_preset default
+step "install and package (default)"
+scripts/check-install.sh build
+step "static checks"
+scripts/static-checks.sh build
 run_preset asan
 run_preset tsan
 

@@ -57,8 +57,8 @@ void OpenHelp(const QString& fileName, QWidget* owner)
         query->deleteLater();
         if (guard) ShowOwnHelp(guard);
     });
-    query->start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
-                                              QStringLiteral("application/vnd.ms-htmlhelp")});
+    query->start(QStringLiteral("xdg-mime"),
+                 {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/vnd.ms-htmlhelp")});
 #endif
 }
 

@@ -24,9 +24,9 @@ void TraceStartup(CMainFrame& frame)
     if (!ok) return;
     const CChildView& view = frame.View()->View();
     frame.View()->SetAfterFirstPaint([launchNs, &view] {
-        const qint64 nowNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                 std::chrono::system_clock::now().time_since_epoch())
-                                 .count();
+        const qint64 nowNs =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         std::fprintf(stderr, "kapu: first paint %.1f ms after launch, canvas %dx%d\n", (nowNs - launchNs) / 1e6,
                      view.m_width, view.m_height);
     });
@@ -46,9 +46,8 @@ CKAPUApp::~CKAPUApp() { delete m_pMainWnd.data(); }
 bool CKAPUApp::InitInstance()
 {
     SdlBeeper* beeper = m_beeper.get();
-    auto* frame = new CMainFrame([beeper](std::uint32_t frequency, std::uint32_t duration) {
-        return beeper->Beep(frequency, duration);
-    });
+    auto* frame = new CMainFrame(
+        [beeper](std::uint32_t frequency, std::uint32_t duration) { return beeper->Beep(frequency, duration); });
     // The frame goes away with its window; the view's destructor then stops the tone player.
     frame->setAttribute(Qt::WA_DeleteOnClose);
     m_pMainWnd = frame;

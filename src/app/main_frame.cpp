@@ -8,10 +8,10 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 
-#include "view/key_translate.h"
 #include "res/menu.h"
 #include "res/strings.h"
 #include "view/child_view_widget.h"
+#include "view/key_translate.h"
 
 namespace kapu {
 namespace {

@@ -76,12 +76,8 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
             w = r;
             break;
         }
-        case res::ControlKind::Edit:
-            w = new QLineEdit(this);
-            break;
-        case res::ControlKind::Icon:
-            w = new QLabel(this);
-            break;
+        case res::ControlKind::Edit: w = new QLineEdit(this); break;
+        case res::ControlKind::Icon: w = new QLabel(this); break;
         }
         place(w, c.rect);
         if (c.kind == res::ControlKind::Icon) {  // the application icon, as large as its place allows

@@ -14,10 +14,10 @@ inline constexpr unsigned F1 = 0x70;
 inline constexpr unsigned F10 = 0x79;
 inline constexpr unsigned F11 = 0x7A;
 inline constexpr unsigned F12 = 0x7B;
-inline constexpr unsigned OemPlus = 0xBB;    // the key right of L on the Japanese layout
+inline constexpr unsigned OemPlus = 0xBB;  // the key right of L on the Japanese layout
 inline constexpr unsigned OemComma = 0xBC;
 inline constexpr unsigned OemPeriod = 0xBE;
-inline constexpr unsigned Oem2 = 0xBF;       // slash
+inline constexpr unsigned Oem2 = 0xBF;  // slash
 inline constexpr unsigned Numpad0 = 0x60;
 
 inline constexpr unsigned WmKeyDown = 0x0100;

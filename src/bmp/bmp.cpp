@@ -55,14 +55,11 @@ struct Color {
 void ConvertRow(const unsigned char* in, unsigned char* out, int width, int bitCount, const Color* table)
 {
     switch (bitCount) {
-    case 24:
-        std::memcpy(out, in, static_cast<std::size_t>(width) * 3);
-        return;
+    case 24: std::memcpy(out, in, static_cast<std::size_t>(width) * 3); return;
     case 32:
         for (int x = 0; x < width; ++x, in += 4, out += 3) out[0] = in[0], out[1] = in[1], out[2] = in[2];
         return;
-    default:
-        break;
+    default: break;
     }
     // Indexed: high bits first within each byte.
     const int perByte = 8 / bitCount;

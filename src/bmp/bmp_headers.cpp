@@ -6,7 +6,7 @@ namespace {
 
 bool Write(std::FILE* f, std::uint32_t value, int bytes)
 {
-    unsigned char b[4];
+    unsigned char b[4] = {};
     for (int i = 0; i < bytes; ++i) b[i] = static_cast<unsigned char>(value >> (8 * i));
     return std::fwrite(b, static_cast<std::size_t>(bytes), 1, f) == 1;
 }

@@ -1,8 +1,8 @@
 #include "draw/stamp.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "draw/random.h"

@@ -10,7 +10,7 @@ struct StampGeometry {
     int cx = 0, cy = 0;  // centre
     int rx = 0, ry = 0;  // half-width, half-height
     Bgr color;
-    DirtyRect box;       // the shape's box, cut at the canvas edge
+    DirtyRect box;  // the shape's box, cut at the canvas edge
 };
 
 // Makes the seven random draws, in order: centre x and y offsets, half-width, half-height, red, green,

@@ -68,7 +68,11 @@ DirtyRect DrawBrushLine(const CanvasRef& canvas, Point from, Point to, int thick
     double px = from.x + ux, py = from.y + uy;
     DirtyRect changed;
     for (int i = 0; i < count; ++i) {
-        changed.Add(PlotBrushDab(canvas, {static_cast<int>(px + 0.5), static_cast<int>(py + 0.5)}, thickness, color));
+        // Adding a half and truncating (towards zero, also left of or below the canvas) places the dabs
+        // as the brush always has; lround would move those off the canvas by one.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+        const Point dab{static_cast<int>(px + 0.5), static_cast<int>(py + 0.5)};
+        changed.Add(PlotBrushDab(canvas, dab, thickness, color));
         px += ux;
         py += uy;
     }

@@ -19,7 +19,7 @@ struct ControlTemplate {
     int id;            // -1: none
     const char* text;  // UTF-8; "&" marks a mnemonic except in StaticNoPrefix
     DialogRect rect;
-    bool group;        // starts a new group (radio buttons of one group exclude each other)
+    bool group;  // starts a new group (radio buttons of one group exclude each other)
     bool tabStop;
 };
 
@@ -39,11 +39,11 @@ inline constexpr int IddHowToPlay = 311;
 const DialogTemplate& LoadDialogTemplate(int id);  // 100, 310 or 311
 
 // Control ids of the Settings dialog.
-inline constexpr int IdcSizeFirst = 1000;  // 1000..1005
+inline constexpr int IdcSizeFirst = 1000;        // 1000..1005
 inline constexpr int IdcBackgroundFirst = 1006;  // 1006..1008
 inline constexpr int IdcAnimName = 1009;
 inline constexpr int IdcSpeedFirst = 1010;  // 1010..1012
-inline constexpr int IdcToneFirst = 1013;  // 1013..1015
+inline constexpr int IdcToneFirst = 1013;   // 1013..1015
 inline constexpr int IdOk = 1;
 inline constexpr int IdCancel = 2;
 

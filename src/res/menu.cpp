@@ -15,11 +15,11 @@ constexpr MenuItem kMainMenu[] = {
 
 // Edit commands of a table the program never handles: a key that reaches it is consumed and nothing happens.
 constexpr Accelerator kMainAccelerators[] = {
-    {'C', AccelControl, 57634},     {0x2D, AccelControl, 57634},  // Ctrl+Insert
-    {'V', AccelControl, 57637},     {0x2D, AccelShift, 57637},    // Shift+Insert
-    {'X', AccelControl, 57635},     {0x2E, AccelShift, 57635},    // Shift+Delete
-    {'Z', AccelControl, 57643},     {0x08, AccelAlt, 57643},      // Alt+Backspace
-    {0x75, 0, 57680},               {0x75, AccelShift, 57681},    // F6, Shift+F6
+    {'C', AccelControl, 57634}, {0x2D, AccelControl, 57634},  // Ctrl+Insert
+    {'V', AccelControl, 57637}, {0x2D, AccelShift, 57637},    // Shift+Insert
+    {'X', AccelControl, 57635}, {0x2E, AccelShift, 57635},    // Shift+Delete
+    {'Z', AccelControl, 57643}, {0x08, AccelAlt, 57643},      // Alt+Backspace
+    {0x75, 0, 57680},           {0x75, AccelShift, 57681},    // F6, Shift+F6
 };
 
 }  // namespace

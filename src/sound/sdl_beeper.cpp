@@ -20,8 +20,10 @@ void SynthesiseTone(std::uint32_t frequency, std::uint32_t durationMs, int sampl
     for (std::size_t i = 0; i < count; ++i) {
         double envelope = 1.0;
         const std::size_t fromEnd = count - 1 - i;
-        if (i < fade) envelope = 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / fade);
-        else if (fromEnd < fade) envelope = 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(fromEnd) / fade);
+        if (i < fade)
+            envelope = 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / fade);
+        else if (fromEnd < fade)
+            envelope = 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(fromEnd) / fade);
         const double phase = step * static_cast<double>(i);
         const double wave = (std::sin(phase) + 0.15 * std::sin(2.0 * phase)) / 1.15;
         out[i] = static_cast<std::int16_t>(std::lround(amplitude * envelope * wave));

@@ -38,7 +38,9 @@ void TonePlayer::Wake()
 {
     // Taking the idle lock once orders this wake after the player's look at the queue: either it has
     // not looked yet and will see the entry, or it is already waiting and gets the notification.
-    { std::lock_guard<std::mutex> lock(m_idleLock); }
+    {
+        std::lock_guard<std::mutex> lock(m_idleLock);
+    }
     m_wake.notify_one();
 }
 

@@ -35,7 +35,10 @@ struct DirtyRect {
     void Add(const DirtyRect& o)
     {
         if (o.Empty()) return;
-        if (Empty()) { *this = o; return; }
+        if (Empty()) {
+            *this = o;
+            return;
+        }
         x0 = std::min(x0, o.x0);
         y0 = std::min(y0, o.y0);
         x1 = std::max(x1, o.x1);

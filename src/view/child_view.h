@@ -92,29 +92,29 @@ public:
     CanvasRef Backup() const { return {m_pBackup.get(), m_width, m_height}; }
 
     // Drawing state. Fields are 32-bit integers with small enumerations; flags are 0 or 1.
-    int m_sizeIndex = 0;      // index into g_windowSizes
-    int m_sizeLimit = 6;      // largest size index Settings offers; -1..5 after the first paint
+    int m_sizeIndex = 0;  // index into g_windowSizes
+    int m_sizeLimit = 6;  // largest size index Settings offers; -1..5 after the first paint
     int m_width = 0;
     int m_height = 0;
     int m_pixelCount = 0;
     int m_byteCount = 0;
     std::unique_ptr<std::uint8_t[]> m_pCanvas;
     std::unique_ptr<std::uint8_t[]> m_pBackup;  // the canvas as it was when a rubber band began
-    int m_fitPending = 1;     // the next paint chooses the size from the screen
-    int m_placePending = 1;   // the next paint resizes and centres the frame
-    int m_tone = 1;           // 0 crisp, 1 normal, 2 soft
-    int m_background = 0;     // 0 black, 1 grey, 2 white
-    int m_color = 6;          // line colour, 6 is white
+    int m_fitPending = 1;                       // the next paint chooses the size from the screen
+    int m_placePending = 1;                     // the next paint resizes and centres the frame
+    int m_tone = 1;                             // 0 crisp, 1 normal, 2 soft
+    int m_background = 0;                       // 0 black, 1 grey, 2 white
+    int m_color = 6;                            // line colour, 6 is white
     int m_thickness = 4;
-    int m_dragMode = 0;       // 0 none, 1 freehand stroke, 2 rubber band
+    int m_dragMode = 0;  // 0 none, 1 freehand stroke, 2 rubber band
     Point m_anchor;
     Point m_lastPoint;
     Point m_curPoint;
-    int m_brushMode = 0;      // 0 pen, 1 brush
+    int m_brushMode = 0;  // 0 pen, 1 brush
     char m_animName[64] = "KAPU";
     int m_animating = 0;
     int m_animFrame = 0;
-    int m_animSpeed = 1;      // 0 fast, 1 normal, 2 slow
+    int m_animSpeed = 1;  // 0 fast, 1 normal, 2 slow
 
     // The colour tables at the current tone; they belong to the view, which recomputes them.
     Bgr g_lineColors[kLineColorCount] = {};

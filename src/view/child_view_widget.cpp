@@ -2,12 +2,12 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QTimerEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimerEvent>
 #include <cmath>
 #include <utility>
 
@@ -19,8 +19,7 @@
 
 namespace kapu {
 
-ChildViewWidget::ChildViewWidget(QWidget* parent, Beeper beeper)
-    : QWidget(parent), m_view(*this, std::move(beeper))
+ChildViewWidget::ChildViewWidget(QWidget* parent, Beeper beeper) : QWidget(parent), m_view(*this, std::move(beeper))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);  // the canvas covers every pixel: nothing to erase
     setFocusPolicy(Qt::StrongFocus);
@@ -109,8 +108,7 @@ void ChildViewWidget::MoveFrame(int x, int y, int /*width*/, int /*height*/)
     // The frame's layout keeps it at exactly menu bar + view + status bar, so sizing the view sizes
     // the frame to the requested outer size.
     const qreal dpr = PixelRatio();
-    setFixedSize(static_cast<int>(std::ceil(m_view.m_width / dpr)),
-                 static_cast<int>(std::ceil(m_view.m_height / dpr)));
+    setFixedSize(static_cast<int>(std::ceil(m_view.m_width / dpr)), static_cast<int>(std::ceil(m_view.m_height / dpr)));
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
     window()->move(origin + QPoint(static_cast<int>(x / dpr), static_cast<int>(y / dpr)));
@@ -118,8 +116,7 @@ void ChildViewWidget::MoveFrame(int x, int y, int /*width*/, int /*height*/)
 
 short ChildViewWidget::GetKeyState(unsigned virtualKey)
 {
-    const Qt::KeyboardModifiers mods =
-        m_keyModifiers ? *m_keyModifiers : QGuiApplication::queryKeyboardModifiers();
+    const Qt::KeyboardModifiers mods = m_keyModifiers ? *m_keyModifiers : QGuiApplication::queryKeyboardModifiers();
     bool down = false;
     if (virtualKey == vk::Shift) down = mods & Qt::ShiftModifier;
     if (virtualKey == vk::Control) down = mods & Qt::ControlModifier;
@@ -198,8 +195,8 @@ void ChildViewWidget::BlitCanvas(const CanvasRef& canvas, const DirtyRect& chang
                     static_cast<std::size_t>(m_screenImage.bytesPerLine()) / 4);
     if (!m_painter) return;
     // Draw only the part the paint event asks for; image pixels map 1:1 onto physical pixels.
-    const QRect source(qFloor(m_paintRect.x() * dpr), qFloor(m_paintRect.y() * dpr),
-                       qCeil(m_paintRect.width() * dpr), qCeil(m_paintRect.height() * dpr));
+    const QRect source(qFloor(m_paintRect.x() * dpr), qFloor(m_paintRect.y() * dpr), qCeil(m_paintRect.width() * dpr),
+                       qCeil(m_paintRect.height() * dpr));
     m_painter->drawImage(QRectF(source.x() / dpr, source.y() / dpr, source.width() / dpr, source.height() / dpr),
                          m_screenImage, source);
 }

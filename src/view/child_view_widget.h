@@ -2,8 +2,8 @@
 // pixel, turns Qt events into the view's calls and provides the window services the view asks for.
 #pragma once
 
-#include <QImage>
 #include <QBasicTimer>
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -66,13 +66,13 @@ private:
     QRect WindowRectOf(const DirtyRect& rect) const;
 
     CChildView m_view;
-    QImage m_screenImage;        // top-down copy of the canvas, kept in step with it at each paint
+    QImage m_screenImage;           // top-down copy of the canvas, kept in step with it at each paint
     QPainter* m_painter = nullptr;  // set while a paint event runs
     QRect m_paintRect;
     QLabel* m_statusPane = nullptr;
     std::function<void()> m_afterFirstPaint;
     std::map<unsigned, QBasicTimer> m_timers;  // by the view's timer id
-    QPointer<CDspHelp> m_pHelpDlg;  // How to play: made at its first showing, kept until the view goes
+    QPointer<CDspHelp> m_pHelpDlg;             // How to play: made at its first showing, kept until the view goes
     // Modifiers of the key event being handled: the key state "at the time of the key message".
     std::optional<Qt::KeyboardModifiers> m_keyModifiers;
     // The key-down last handled, and whether the view consumed it: its KeyPress (and a second override

@@ -3,6 +3,8 @@
 namespace kapu {
 namespace {
 
+// One keyboard row of ten per group of lines.
+// clang-format off
 constexpr NoteKey kNoteKeys[] = {
     {0x31, 0, 3, 0, 1976}, {0x32, 1, 3, 0, 2093}, {0x33, 2, 3, 0, 2349}, {0x34, 3, 3, 0, 2637},
     {0x35, 4, 3, 0, 2794}, {0x36, 5, 3, 0, 3136}, {0x37, 6, 3, 0, 3520}, {0x38, 7, 3, 0, 3951},
@@ -17,6 +19,7 @@ constexpr NoteKey kNoteKeys[] = {
     {0x42, 4, 0, 1, 349},  {0x4E, 5, 0, 1, 392},  {0x4D, 6, 0, 1, 440},  {0xBC, 7, 0, 1, 494},
     {0xBE, 8, 0, 1, 523},  {0xBF, 9, 0, 1, 587},
 };
+// clang-format on
 
 // X11 keycodes of the four rows of ten, left to right: the digit row from 1, then Q, A and Z rows.
 struct PhysicalRow {

@@ -13,7 +13,7 @@ bool CChildView::PreTranslateMessage(const KeyMessage& m)
     // A system key-down is an Alt combination, or F10 pressed alone (handled like the other F keys).
     if (m.message == vk::WmSysKeyDown && key != vk::F10 && key != vk::F11 && key != vk::F12) return false;
     if (m_services.GetKeyState(vk::Menu) & vk::KeyDownBit) return false;  // Alt keeps its meaning
-    if (key == vk::Escape) return true;  // swallowed
+    if (key == vk::Escape) return true;                                   // swallowed
     if ((key == vk::Space || key == vk::Delete) && !m_animating) {
         ClearCanvas();
         RequestRepaint();

@@ -53,8 +53,7 @@ const bool g_haveSsse3 = __builtin_cpu_supports("ssse3");
 
 }  // namespace
 
-void ConvertToXrgb32(const CanvasRef& canvas, const DirtyRect& rect, std::uint32_t* image,
-                     std::size_t imageStride)
+void ConvertToXrgb32(const CanvasRef& canvas, const DirtyRect& rect, std::uint32_t* image, std::size_t imageStride)
 {
     if (rect.Empty()) return;
     const int count = rect.x1 - rect.x0 + 1;

@@ -12,7 +12,6 @@ namespace kapu {
 
 // Converts the pixels of `rect` (canvas coordinates, already inside the canvas) into `image`, whose
 // row 0 is the canvas's top row (y = height - 1). `imageStride` is in pixels.
-void ConvertToXrgb32(const CanvasRef& canvas, const DirtyRect& rect, std::uint32_t* image,
-                     std::size_t imageStride);
+void ConvertToXrgb32(const CanvasRef& canvas, const DirtyRect& rect, std::uint32_t* image, std::size_t imageStride);
 
 }  // namespace kapu

@@ -8,8 +8,8 @@ namespace kapu {
 
 struct StatusState {
     bool animating = false;
-    int animFrame = 0;    // number of the frame file last shown
-    int color = 6;        // line colour index 0..7
+    int animFrame = 0;  // number of the frame file last shown
+    int color = 6;      // line colour index 0..7
     bool brushMode = false;
     int thickness = 4;
     // Pointer position during a gesture, in window coordinates (origin top-left, y downwards).

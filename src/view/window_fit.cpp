@@ -13,12 +13,11 @@ int FitSizeLimit(int screenWidth, int screenHeight, int decorationWidth, int dec
     return i - 1;
 }
 
-FramePlacement PlaceFrame(int screenWidth, int screenHeight, int decorationWidth, int decorationHeight,
-                          int canvasWidth, int canvasHeight)
+FramePlacement PlaceFrame(int screenWidth, int screenHeight, int decorationWidth, int decorationHeight, int canvasWidth,
+                          int canvasHeight)
 {
-    return {(screenWidth - canvasWidth - decorationWidth) / 2,
-            (screenHeight - canvasHeight - decorationHeight) / 2, canvasWidth + decorationWidth,
-            canvasHeight + decorationHeight};
+    return {(screenWidth - canvasWidth - decorationWidth) / 2, (screenHeight - canvasHeight - decorationHeight) / 2,
+            canvasWidth + decorationWidth, canvasHeight + decorationHeight};
 }
 
 }  // namespace kapu

@@ -18,7 +18,7 @@ struct FramePlacement {
 
 // Centres the frame on the screen; negative when the frame is larger than the screen (integer
 // division truncating towards zero, so a frame 11 pixels too tall sits at y = -5).
-FramePlacement PlaceFrame(int screenWidth, int screenHeight, int decorationWidth, int decorationHeight,
-                          int canvasWidth, int canvasHeight);
+FramePlacement PlaceFrame(int screenWidth, int screenHeight, int decorationWidth, int decorationHeight, int canvasWidth,
+                          int canvasHeight);
 
 }  // namespace kapu

@@ -26,7 +26,8 @@ protected:
     // Frame n is a plain picture of the value n * 10.
     static void MakeFrame(int n, const char* name = "KAPU", int width = 600, int height = 400)
     {
-        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 3, static_cast<std::uint8_t>(n * 10));
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 3,
+                                         static_cast<std::uint8_t>(n * 10));
         char file[64];
         std::snprintf(file, sizeof file, "%s%d.BMP", name, n);
         ASSERT_EQ(WriteBmp(width, height, pixels.data(), file), 0);
@@ -121,13 +122,13 @@ TEST_F(AnimationTest, AWrongSizeFrameEndsTheSeriesAndADeletedFrameOneLeavesBlack
 
 TEST_F(AnimationTest, TheCommonNameChoosesTheFiles)
 {
-    MakeFrame(1, "");   // "1.BMP"
+    MakeFrame(1, "");  // "1.BMP"
     MakeFrame(2, "pic");
     std::snprintf(view.m_animName, sizeof view.m_animName, "%s", "");
     view.StartAnimation();
     EXPECT_EQ(Ticks(2), (std::vector<int>{1, 1}));
     std::snprintf(view.m_animName, sizeof view.m_animName, "%s", "pic");  // taken at the next tick
-    EXPECT_EQ(Ticks(1), (std::vector<int>{2}));  // frame 2 now comes from "pic2.BMP"
+    EXPECT_EQ(Ticks(1), (std::vector<int>{2}));                           // frame 2 now comes from "pic2.BMP"
 }
 
 }  // namespace

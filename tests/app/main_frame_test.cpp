@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -5,7 +6,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/main_frame.h"
 #include "support/gui_helpers.h"
@@ -45,7 +45,7 @@ TEST(MainFrameTest, ShowsTheCanvasBottomRowAtTheBottomPixelForPixel)
     test::ShownFrame shown;
     CChildView& view = shown.frame->View()->View();
     const CanvasRef canvas = view.Canvas();
-    canvas.FillSpan(0, 0, 9, Bgr{0, 0, 255});                          // bottom-left: red
+    canvas.FillSpan(0, 0, 9, Bgr{0, 0, 255});                              // bottom-left: red
     canvas.SetPixel(view.m_width - 1, view.m_height - 1, Bgr{255, 0, 0});  // top-right: blue
     view.CanvasChanged(canvas.Whole());
     shown.frame->View()->update();
@@ -92,10 +92,10 @@ TEST(MainFrameTest, TitleMenusAndFixedSize)
     };
     EXPECT_EQ(items(actions[0]),
               (std::vector<std::pair<QString, int>>{{QString::fromUtf8("アプリケーションの終了(&X)"), 57665}}));
-    EXPECT_EQ(items(actions[2]), (std::vector<std::pair<QString, int>>{
-                                     {QString::fromUtf8("遊び方(&A)..."), 32775},
-                                     {QString::fromUtf8("ヘルプ(&H)..."), 32778},
-                                     {QString::fromUtf8("バージョン情報(&V)..."), 57664}}));
+    EXPECT_EQ(items(actions[2]),
+              (std::vector<std::pair<QString, int>>{{QString::fromUtf8("遊び方(&A)..."), 32775},
+                                                    {QString::fromUtf8("ヘルプ(&H)..."), 32778},
+                                                    {QString::fromUtf8("バージョン情報(&V)..."), 57664}}));
     EXPECT_EQ(actions[1]->statusTip(), QString::fromUtf8("設定を変更する"));
 }
 

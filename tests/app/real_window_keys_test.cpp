@@ -24,9 +24,8 @@ protected:
         ASSERT_TRUE(x->Running());
         program = std::make_unique<test::RunningProgram>(*x);
         ASSERT_TRUE(program->Started());
-        const QImage shot = test::WaitForScreen(*x, [](const QImage& s) {
-            return test::FindColour(s, kBackground).size() == QSize(1200, 800);
-        });
+        const QImage shot = test::WaitForScreen(
+            *x, [](const QImage& s) { return test::FindColour(s, kBackground).size() == QSize(1200, 800); });
         canvas = test::FindColour(shot, kBackground);
         ASSERT_EQ(canvas.size(), QSize(1200, 800));
         Xdo({"windowfocus", "--sync", program->Window()});

@@ -40,8 +40,8 @@ TEST_P(RealWindowTest, CanvasFillsTheCentredWindowPixelForPixel)
     EXPECT_EQ(frame->x, (c.width - frame->width) / 2);
     EXPECT_EQ(frame->y, (c.height - frame->height) / 2);
     EXPECT_EQ(canvas.left(), frame->x);
-    EXPECT_GT(canvas.top(), frame->y);                                  // the menu bar above
-    EXPECT_LT(canvas.bottom(), frame->y + frame->height - 1);           // the status bar below
+    EXPECT_GT(canvas.top(), frame->y);                         // the menu bar above
+    EXPECT_LT(canvas.bottom(), frame->y + frame->height - 1);  // the status bar below
 
     // The session asks the program to end: it does, at once.
     program.Process().terminate();

@@ -63,7 +63,8 @@ TEST_F(BmpTest, WritesTheExactLayoutAndReadsItBackAtEverySize)
         BmpBytes expected = BmpBytes::Headers(size.width, size.height, 24, 0, 54);
         // bfSize and biSizeImage are filled in by the writer.
         const auto u32 = [&](std::size_t at) {
-            return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+            return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+                   static_cast<std::uint32_t>(bytes[at + 3]) << 24;
         };
         EXPECT_EQ(u32(2), bytes.size());
         EXPECT_EQ(u32(34), rowSize * size.height);
@@ -110,7 +111,7 @@ TEST_F(BmpTest, FailuresLeaveAZeroBuffer)
         const char* file;
         int w, h;
     };
-    const Case cases[] = {{"missing.BMP", 8, 6}, {"ok.BMP", 6, 8}, {"ok.BMP", 8, 5}, {"topdown.BMP", 8, 6},
+    const Case cases[] = {{"missing.BMP", 8, 6}, {"ok.BMP", 6, 8},  {"ok.BMP", 8, 5},  {"topdown.BMP", 8, 6},
                           {"16.BMP", 8, 6},      {"rle.BMP", 8, 6}, {"dir.BMP", 8, 6}, {"fifo.BMP", 8, 6}};
     for (const Case& c : cases) {
         std::vector<std::uint8_t> buffer(static_cast<std::size_t>(c.w) * c.h * 3, 0x77);

@@ -26,7 +26,8 @@ Declared DeclaredSize(const std::vector<std::uint8_t>& b)
 {
     auto u16 = [&](std::size_t at) { return b[at] | b[at + 1] << 8; };
     auto s32 = [&](std::size_t at) {
-        return static_cast<std::int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24);
+        return static_cast<std::int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 |
+                                         static_cast<std::uint32_t>(b[at + 3]) << 24);
     };
     Declared d;
     if (b.size() < 26) return d;
@@ -43,15 +44,15 @@ Declared DeclaredSize(const std::vector<std::uint8_t>& b)
 
 // Files whose picture is one of the reference renderings under another name.
 const std::map<QString, QString> kSameAs = {
-    {"pal1wb", "pal1"},     {"pal8-0", "pal8"},     {"pal8v4", "pal8"},       {"pal8v5", "pal8"},
-    {"rgb24pal", "rgb24"},  {"rgb32", "rgb24"},     {"rgb32bfdef", "rgb24"},  {"pal8nonsquare", "pal8nonsquare-e"},
+    {"pal1wb", "pal1"},    {"pal8-0", "pal8"}, {"pal8v4", "pal8"},      {"pal8v5", "pal8"},
+    {"rgb24pal", "rgb24"}, {"rgb32", "rgb24"}, {"rgb32bfdef", "rgb24"}, {"pal8nonsquare", "pal8nonsquare-e"},
 };
 
 // The good files the program must read: 40-, 108- and 124-byte headers, 1, 4, 8, 24 and 32 bits,
 // uncompressed or with the plain 32-bit masks.
-const char* const kMustDecode[] = {"pal1", "pal1bg", "pal1wb", "pal4", "pal4gs", "pal8", "pal8-0", "pal8gs",
-                                   "pal8nonsquare", "pal8v4", "pal8v5", "pal8w124", "pal8w125", "pal8w126",
-                                   "rgb24", "rgb24pal", "rgb32", "rgb32bfdef"};
+const char* const kMustDecode[] = {"pal1",     "pal1bg",   "pal1wb",        "pal4",     "pal4gs", "pal8",
+                                   "pal8-0",   "pal8gs",   "pal8nonsquare", "pal8v4",   "pal8v5", "pal8w124",
+                                   "pal8w125", "pal8w126", "rgb24",         "rgb24pal", "rgb32",  "rgb32bfdef"};
 
 TEST(BmpSuiteTest, EveryFileIsReadWithoutHarmAndGoodOnesMatchTheReference)
 {
@@ -73,7 +74,8 @@ TEST(BmpSuiteTest, EveryFileIsReadWithoutHarmAndGoodOnesMatchTheReference)
             (result == 0 ? decoded : refused)[folder]++;
 
             const QString base = QFileInfo(name).completeBaseName();
-            if (folder != "g" || std::find(std::begin(kMustDecode), std::end(kMustDecode), base) == std::end(kMustDecode))
+            if (folder != "g" ||
+                std::find(std::begin(kMustDecode), std::end(kMustDecode), base) == std::end(kMustDecode))
                 continue;
             EXPECT_EQ(result, 0) << name.toStdString();
             const QString ref = kSameAs.count(base) ? kSameAs.at(base) : base;
@@ -83,7 +85,8 @@ TEST(BmpSuiteTest, EveryFileIsReadWithoutHarmAndGoodOnesMatchTheReference)
             int mismatches = 0;
             for (int y = 0; y < size.height; ++y)
                 for (int x = 0; x < size.width; ++x) {
-                    const std::uint8_t* p = pixels.data() + (static_cast<std::size_t>(size.height - 1 - y) * size.width + x) * 3;
+                    const std::uint8_t* p =
+                        pixels.data() + (static_cast<std::size_t>(size.height - 1 - y) * size.width + x) * 3;
                     if (reference.pixel(x, y) != qRgb(p[2], p[1], p[0])) ++mismatches;
                 }
             EXPECT_EQ(mismatches, 0) << name.toStdString();

@@ -43,7 +43,7 @@ TEST(StampTest, DrawsAreTakenInOrderCentreSizeRedGreenBlue)
 {
     ScriptedRandom script({32767, 0, 32767, 0, 32767, 16383, 0});
     const StampGeometry g = ChooseStamp(1800, 1200, 0, 4, 2);
-    EXPECT_EQ(g.cx, 720 + 90 + 45);  // u1 = 1
+    EXPECT_EQ(g.cx, 720 + 90 + 45);   // u1 = 1
     EXPECT_EQ(g.cy, 600 + 150 - 75);  // u2 = 0
     EXPECT_EQ(g.rx, 300);
     EXPECT_EQ(g.ry, 50);

@@ -17,8 +17,8 @@ const int kLadder[] = {1, 2, 3, 4, 6, 8, 10, 13, 16, 20};
 
 TEST(PenDotTest, PixelCountsPerThicknessAreTheExactDisc)
 {
-    const std::pair<int, int> cases[] = {{1, 5}, {2, 5}, {3, 5}, {4, 13}, {6, 29}, {8, 49},
-                                         {10, 81}, {13, 113}, {16, 197}, {20, 317}};
+    const std::pair<int, int> cases[] = {{1, 5},  {2, 5},   {3, 5},    {4, 13},   {6, 29},
+                                         {8, 49}, {10, 81}, {13, 113}, {16, 197}, {20, 317}};
     for (auto [thickness, count] : cases) {
         GuardedCanvas canvas(64, 64);
         PlotPenDot(canvas.Ref(), {30, 31}, thickness, kInk);
@@ -83,8 +83,9 @@ TEST(PenLineTest, RowSpansMatchTheExactPredicateEverywhere)
     for (int i = 0; i < 1500; ++i) {
         const int thickness = kLadder[i % 10];
         Point from{coordX(rng), coordY(rng)};
-        Point to = (i % 7 == 0) ? from : (i % 5 == 0 ? Point{from.x + small(rng), from.y + small(rng)}
-                                                      : Point{coordX(rng), coordY(rng)});
+        Point to = (i % 7 == 0) ? from
+                                : (i % 5 == 0 ? Point{from.x + small(rng), from.y + small(rng)}
+                                              : Point{coordX(rng), coordY(rng)});
         GuardedCanvas forward(w, h), backward(w, h);
         const DirtyRect changed = DrawPenLine(forward.Ref(), from, to, thickness, kInk);
         DrawPenLine(backward.Ref(), to, from, thickness, kInk);
@@ -105,7 +106,8 @@ TEST(PenLineTest, FarEndpointsStayExact)
 {
     // A pointer dragged far outside the view: the line crosses the canvas with no overflow.
     const int m = kMaxCoordinate;
-    const std::pair<Point, Point> cases[] = {{{-m, -m}, {m, m}}, {{-m, 20}, {m, 21}}, {{15, -m}, {16, m}}, {{-m, m}, {m, -m + 7}}};
+    const std::pair<Point, Point> cases[] = {
+        {{-m, -m}, {m, m}}, {{-m, 20}, {m, 21}}, {{15, -m}, {16, m}}, {{-m, m}, {m, -m + 7}}};
     for (auto [from, to] : cases) {
         GuardedCanvas canvas(40, 40);
         DrawPenLine(canvas.Ref(), from, to, 20, kInk);
@@ -179,7 +181,7 @@ TEST(BrushLineTest, DabsFallAtEachWholeUnitBetweenTheEnds)
     const Case cases[] = {
         {{0, 0}, {3, 4}, {{1, 1}, {1, 2}, {2, 2}, {2, 3}}},
         {{10, 10}, {20, 10}, row10},
-        {{5, 5}, {6, 6}, {}},     // neighbours: no dab
+        {{5, 5}, {6, 6}, {}},        // neighbours: no dab
         {{5, 5}, {5, 7}, {{5, 6}}},  // length 2: the midpoint
     };
     for (const Case& c : cases) {

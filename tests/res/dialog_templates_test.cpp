@@ -55,10 +55,9 @@ TEST(DialogTemplatesTest, TemplatesHoldTheirControlsAndTexts)
         if (!open) groups.emplace_back(), open = true;
         groups.back().push_back(c.id);
     }
-    EXPECT_EQ(groups, (std::vector<std::vector<int>>{{1013, 1014, 1015},
-                                                     {1006, 1007, 1008},
-                                                     {1000, 1001, 1002, 1003, 1004, 1005},
-                                                     {1010, 1011, 1012}}));
+    EXPECT_EQ(groups,
+              (std::vector<std::vector<int>>{
+                  {1013, 1014, 1015}, {1006, 1007, 1008}, {1000, 1001, 1002, 1003, 1004, 1005}, {1010, 1011, 1012}}));
     int tabStops = 0;
     for (const ControlTemplate& c : settings.controls) tabStops += c.tabStop;
     EXPECT_EQ(tabStops, 3);  // the name box, OK and Cancel

@@ -1,5 +1,6 @@
 // The dialogs built from their templates, and the Settings, How-to-play, About and Help commands
 // through the real main window on Qt's offscreen platform.
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -9,7 +10,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <cstring>
 #include <fstream>
@@ -85,8 +85,10 @@ TEST(TemplateDialogTest, EveryControlStandsWhereItsTemplateSays)
             EXPECT_LE((*it)->geometry().right(), dialog.width());  // nothing sticks out of the dialog
             unmatched.erase(it);
         }
-        unmatched.removeIf([](QWidget* w) { return !IsKind(w, ControlKind::Static) && !IsKind(w, ControlKind::Edit) &&
-                                                   !IsKind(w, ControlKind::PushButton) && !IsKind(w, ControlKind::GroupBox); });
+        unmatched.removeIf([](QWidget* w) {
+            return !IsKind(w, ControlKind::Static) && !IsKind(w, ControlKind::Edit) &&
+                   !IsKind(w, ControlKind::PushButton) && !IsKind(w, ControlKind::GroupBox);
+        });
         EXPECT_TRUE(unmatched.isEmpty()) << "controls of no template";
 
         // Tab order: the template's tab stops, in its order.
@@ -97,8 +99,8 @@ TEST(TemplateDialogTest, EveryControlStandsWhereItsTemplateSays)
                 expected.push_back(dialog.Control(c.id));
         if (expected.size() > 1) {
             std::vector<QWidget*> chain{expected.front()};
-            for (QWidget* w = expected.front()->nextInFocusChain(); w != expected.front() && chain.size() < expected.size();
-                 w = w->nextInFocusChain())
+            for (QWidget* w = expected.front()->nextInFocusChain();
+                 w != expected.front() && chain.size() < expected.size(); w = w->nextInFocusChain())
                 if (w->parentWidget() == &dialog && (w->focusPolicy() & Qt::TabFocus)) chain.push_back(w);
             EXPECT_EQ(chain, expected);
         }
@@ -110,8 +112,8 @@ TEST(TemplateDialogTest, SettingsHasFourRadioGroupsThatExcludeOnlyWithin)
     int tone = 1, size = 0, background = 0, speed = 1;
     char name[64] = "KAPU";
     CWindowSize dialog(&tone, 5, &size, &background, name, &speed);
-    const std::pair<int, int> groups[] = {{res::IdcSizeFirst, 6}, {res::IdcBackgroundFirst, 3},
-                                          {res::IdcSpeedFirst, 3}, {res::IdcToneFirst, 3}};
+    const std::pair<int, int> groups[] = {
+        {res::IdcSizeFirst, 6}, {res::IdcBackgroundFirst, 3}, {res::IdcSpeedFirst, 3}, {res::IdcToneFirst, 3}};
     for (auto [first, count] : groups) {
         QButtonGroup* group = dialog.RadioGroup(first);
         ASSERT_NE(group, nullptr) << first;
@@ -168,7 +170,10 @@ protected:
         shown.Settle();
     }
     static void Choose(CWindowSize& d, int id) { static_cast<QRadioButton*>(d.Control(id))->click(); }
-    static void Name(CWindowSize& d, const QString& text) { static_cast<QLineEdit*>(d.Control(res::IdcAnimName))->setText(text); }
+    static void Name(CWindowSize& d, const QString& text)
+    {
+        static_cast<QLineEdit*>(d.Control(res::IdcAnimName))->setText(text);
+    }
     static void Ok(CWindowSize& d) { static_cast<QPushButton*>(d.Control(res::IdOk))->click(); }
 
     // A mark on the canvas that only a fresh canvas loses.
@@ -357,7 +362,8 @@ TEST(HelpCommandsTest, HelpWithoutAViewerShowsTheProgramsOwnHelp)
         EXPECT_TRUE(help->isVisible());
         EXPECT_FALSE(help->documentTitle().isEmpty());
         const QString text = help->toPlainText();
-        for (const char* word : {"Ｆ１２", "スペース", "shift"}) EXPECT_TRUE(text.contains(QString::fromUtf8(word), Qt::CaseInsensitive)) << word;
+        for (const char* word : {"Ｆ１２", "スペース", "shift"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(word), Qt::CaseInsensitive)) << word;
     }
 }
 

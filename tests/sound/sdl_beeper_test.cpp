@@ -4,10 +4,10 @@
 
 #include <QTemporaryDir>
 #include <chrono>
-#include <thread>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "sound/sdl_beeper.h"

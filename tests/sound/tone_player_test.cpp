@@ -160,7 +160,8 @@ TEST(TonePlayerTest, AFailingBeeperStillDrainsTheQueue)
     });
     player.StartTonePlayer();
     for (int i = 0; i < 40; ++i) player.QueueTone(440, 150);
-    for (int i = 0; i < 5000 && player.QueuedCount() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 5000 && player.QueuedCount() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(player.QueuedCount(), 0);
     player.StopTonePlayer();
     EXPECT_GE(calls.load(), 32);

@@ -19,7 +19,9 @@ public:
     static constexpr std::uint8_t kGuardByte = 0xA5;
 
     GuardedCanvas(int width, int height, std::uint8_t fill = 0)
-        : m_bytes(kGuard * 2 + static_cast<std::size_t>(width) * height * 3, kGuardByte), m_width(width), m_height(height)
+        : m_bytes(kGuard * 2 + static_cast<std::size_t>(width) * height * 3, kGuardByte),
+          m_width(width),
+          m_height(height)
     {
         std::fill(m_bytes.begin() + kGuard, m_bytes.end() - kGuard, fill);
     }

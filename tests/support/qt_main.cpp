@@ -1,10 +1,10 @@
 // Test entry point with a QApplication. Unless told otherwise, GUI tests run on Qt's offscreen
 // platform with a 1920 x 1080 screen and no window frame.
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <unistd.h>
-#include <gtest/gtest.h>
 
 namespace {
 

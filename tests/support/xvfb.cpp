@@ -101,12 +101,12 @@ QImage Xvfb::Screenshot(const QRect& area) const
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
     const QRect whole(0, 0, screen->width_in_pixels, screen->height_in_pixels);
     const QRect r = area.isNull() ? whole : area.intersected(whole);
-    xcb_get_image_reply_t* reply = xcb_get_image_reply(
-        m_connection,
-        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, static_cast<int16_t>(r.x()),
-                      static_cast<int16_t>(r.y()), static_cast<uint16_t>(r.width()), static_cast<uint16_t>(r.height()),
-                      ~0u),
-        nullptr);
+    xcb_get_image_reply_t* reply =
+        xcb_get_image_reply(m_connection,
+                            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root,
+                                          static_cast<int16_t>(r.x()), static_cast<int16_t>(r.y()),
+                                          static_cast<uint16_t>(r.width()), static_cast<uint16_t>(r.height()), ~0u),
+                            nullptr);
     if (!reply) return {};
     // A 24-bit screen comes as 32-bit words 0x00RRGGBB, rows packed.
     QImage image(xcb_get_image_data(reply), r.width(), r.height(), r.width() * 4, QImage::Format_RGB32);

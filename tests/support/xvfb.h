@@ -15,12 +15,12 @@ namespace kapu::test {
 bool HaveXTools();
 
 // Real-window tests skip on a developer machine without the tools, and fail in CI, whose set-up installs them.
-#define KAPU_REQUIRE_X_TOOLS()                                                              \
-    do {                                                                                    \
-        if (!::kapu::test::HaveXTools()) {                                                  \
-            if (qgetenv("CI") == "true") FAIL() << "Xvfb or xdotool missing";               \
-            GTEST_SKIP() << "Xvfb or xdotool is not installed";                             \
-        }                                                                                   \
+#define KAPU_REQUIRE_X_TOOLS()                                                \
+    do {                                                                      \
+        if (!::kapu::test::HaveXTools()) {                                    \
+            if (qgetenv("CI") == "true") FAIL() << "Xvfb or xdotool missing"; \
+            GTEST_SKIP() << "Xvfb or xdotool is not installed";               \
+        }                                                                     \
     } while (false)
 
 class Xvfb {

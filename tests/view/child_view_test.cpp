@@ -73,10 +73,8 @@ TEST_P(FreshCanvasTest, EveryPixelHoldsTheBackground)
 
 INSTANTIATE_TEST_SUITE_P(Backgrounds, FreshCanvasTest,
                          ::testing::Values(FreshCanvasCase{1, 0, 32, 32, 32}, FreshCanvasCase{0, 1, 128, 128, 128},
-                                           FreshCanvasCase{1, 1, 128, 128, 128},
-                                           FreshCanvasCase{2, 1, 128, 128, 128},
-                                           FreshCanvasCase{0, 2, 255, 255, 255},
-                                           FreshCanvasCase{2, 0, 64, 64, 64}),
+                                           FreshCanvasCase{1, 1, 128, 128, 128}, FreshCanvasCase{2, 1, 128, 128, 128},
+                                           FreshCanvasCase{0, 2, 255, 255, 255}, FreshCanvasCase{2, 0, 64, 64, 64}),
                          [](const auto& info) {
                              return "Tone" + std::to_string(info.param.tone) + "Background" +
                                     std::to_string(info.param.background);

@@ -1,10 +1,10 @@
 // Key events through Qt on the offscreen platform: the view decides at ShortcutOverride, before the
 // accelerator table; the note keys are found by their place on the keyboard.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "support/canvas_fixture.h"
 #include "support/gui_helpers.h"

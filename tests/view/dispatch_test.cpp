@@ -94,7 +94,7 @@ TEST_F(DispatchTest, ControlKeysAndWhatAltKeeps)
     const int repaints = services.invalidations;
     EXPECT_TRUE(Key(vk::Escape));
     EXPECT_EQ(services.invalidations, repaints);
-    EXPECT_FALSE(Key('A', true));           // Alt+A: the menus' business
+    EXPECT_FALSE(Key('A', true));                        // Alt+A: the menus' business
     EXPECT_FALSE(Key(vk::F10, true, vk::WmSysKeyDown));  // Alt+F10 runs nothing of ours
     EXPECT_FALSE(Key('A', false, vk::WmSysKeyDown));
     EXPECT_EQ(view.Canvas().Row(0)[0], 1);

@@ -81,7 +81,7 @@ TEST_F(FunctionKeysTest, CombinationsThatDoNothing)
 {
     const auto before = Pixels();
     const std::size_t statusWrites = services.statusHistory.size();
-    for (int n = 9; n <= 12; ++n) Press(F(n), true);  // Shift+F9..F12
+    for (int n = 9; n <= 12; ++n) Press(F(n), true);         // Shift+F9..F12
     for (int n = 1; n <= 12; ++n) Press(F(n), false, true);  // Ctrl with any
     EXPECT_EQ(view.m_color, 6);
     EXPECT_EQ(view.m_thickness, 4);

@@ -1,13 +1,13 @@
 // Mouse gestures through real Qt events on the offscreen platform: the window's own delivery (the
 // implicit grab while a button is held, double clicks) decides what the view sees.
-#include <QTest>
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStyleHints>
+#include <QTest>
 #include <QWindow>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "draw/stroke.h"
 #include "support/canvas_fixture.h"

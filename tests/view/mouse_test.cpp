@@ -198,9 +198,9 @@ TEST_F(MouseTest, StatusLineShowsThePositionDuringAGestureOnly)
 TEST_F(MouseTest, EveryStepAsksForARepaintAndIgnoredMessagesDoNot)
 {
     const int before = services.invalidations;
-    view.OnMouseMove(5, 5);      // no gesture
-    view.OnLButtonUp(5, 5);      // no stroke
-    view.OnRButtonUp(5, 5);      // no band
+    view.OnMouseMove(5, 5);  // no gesture
+    view.OnLButtonUp(5, 5);  // no stroke
+    view.OnRButtonUp(5, 5);  // no band
     EXPECT_EQ(services.invalidations, before);
     view.OnLButtonDown(5, 5);
     view.OnMouseMove(6, 6);
@@ -234,7 +234,8 @@ TEST_F(MouseTest, PartialRestoreAgreesWithCopyingTheWholePicture)
         case 1:
             view.OnRButtonDown(x, wy);
             anchor = last = p;
-            if (inside) std::memcpy(modelBackup.data(), model.data(), model.size()), draw::PlotPenDot(m, p, t, ink), mode = 2;
+            if (inside)
+                std::memcpy(modelBackup.data(), model.data(), model.size()), draw::PlotPenDot(m, p, t, ink), mode = 2;
             break;
         case 2:
         case 3:
@@ -243,7 +244,8 @@ TEST_F(MouseTest, PartialRestoreAgreesWithCopyingTheWholePicture)
             if (mode == 1) draw::PlotPenDot(m, p, t, ink), draw::DrawPenLine(m, last, p, t, ink), last = p;
             if (mode == 2) {
                 std::memcpy(model.data(), modelBackup.data(), model.size());
-                draw::PlotPenDot(m, anchor, t, ink), draw::PlotPenDot(m, p, t, ink), draw::DrawPenLine(m, anchor, p, t, ink);
+                draw::PlotPenDot(m, anchor, t, ink), draw::PlotPenDot(m, p, t, ink),
+                    draw::DrawPenLine(m, anchor, p, t, ink);
             }
             break;
         case 5:
@@ -254,7 +256,8 @@ TEST_F(MouseTest, PartialRestoreAgreesWithCopyingTheWholePicture)
             view.OnRButtonUp(x, wy);
             if (mode == 2) {
                 std::memcpy(model.data(), modelBackup.data(), model.size());
-                draw::PlotPenDot(m, anchor, t, ink), draw::PlotPenDot(m, p, t, ink), draw::DrawPenLine(m, anchor, p, t, ink);
+                draw::PlotPenDot(m, anchor, t, ink), draw::PlotPenDot(m, p, t, ink),
+                    draw::DrawPenLine(m, anchor, p, t, ink);
                 mode = 0;
             }
             break;
@@ -264,7 +267,8 @@ TEST_F(MouseTest, PartialRestoreAgreesWithCopyingTheWholePicture)
         case 8: {  // another writer of the canvas (a stamp, a loaded picture) reporting what it changed
             const int bx = static_cast<int>(rng() % 550), by = static_cast<int>(rng() % 350);
             const DirtyRect r{bx, by, bx + 40, by + 40};
-            for (int y = r.y0; y <= r.y1; ++y) view.Canvas().FillSpan(y, r.x0, r.x1, Bgr{1, 2, 3}), m.FillSpan(y, r.x0, r.x1, Bgr{1, 2, 3});
+            for (int y = r.y0; y <= r.y1; ++y)
+                view.Canvas().FillSpan(y, r.x0, r.x1, Bgr{1, 2, 3}), m.FillSpan(y, r.x0, r.x1, Bgr{1, 2, 3});
             view.CanvasChanged(r);
             view.m_thickness = 1 + static_cast<int>(rng() % 20);
             break;

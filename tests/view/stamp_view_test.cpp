@@ -66,7 +66,7 @@ TEST(StampViewTest, StampQueuesTheKeysToneAndPaintsEvenWithAFullQueue)
         EXPECT_EQ(view.Canvas().Row(150)[150 * 3], 32 + 105) << "stamp " << i;
     }
     EXPECT_EQ(view.m_tonePlayer.QueuedCount(), 32);  // one sounding, 31 waiting, the rest dropped
-    log.WaitForFirstTone();  // the head sounds; only then may the player stop
+    log.WaitForFirstTone();                          // the head sounds; only then may the player stop
     log.Open();
     view.m_tonePlayer.StopTonePlayer();
     std::lock_guard<std::mutex> lock(log.mutex);

@@ -30,8 +30,7 @@ TEST_P(ColorTablesTest, LineAndBackgroundColoursFollowTheTone)
     EXPECT_EQ(line[6], background[2]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tones, ColorTablesTest,
-                         ::testing::Values(ToneCase{0, 0}, ToneCase{1, 32}, ToneCase{2, 64}),
+INSTANTIATE_TEST_SUITE_P(Tones, ColorTablesTest, ::testing::Values(ToneCase{0, 0}, ToneCase{1, 32}, ToneCase{2, 64}),
                          [](const auto& info) { return "Tone" + std::to_string(info.param.tone); });
 
 TEST(ColorTablesTest, NormalToneValuesAsPublished)

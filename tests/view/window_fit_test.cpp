@@ -27,26 +27,25 @@ TEST_P(WindowFitTest, ChoosesTheLargestSizeThatFitsAndCentres)
     EXPECT_EQ(p.height, c.frameH);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, WindowFitTest,
-    ::testing::Values(
-        // 1500 + 16 <= 1920 and 1000 + 80 <= 1080 fit with equality; 1200 + 80 > 1080 does not.
-        FitCase{1920, 1080, 16, 80, 4, 202, 0, 1516, 1080},
-        FitCase{800, 600, 16, 80, 1, 17, 10, 766, 580},
-        // Nothing fits: the smallest canvas all the same, and -11 / 2 truncates to -5.
-        FitCase{640, 480, 16, 91, -1, 12, -5, 616, 491},
-        FitCase{3840, 2160, 16, 80, 5, 1012, 440, 1816, 1280},
-        // Exactly the largest window.
-        FitCase{1816, 1280, 16, 80, 5, 0, 0, 1816, 1280},
-        // Width alone decides: 900 + 16 > 910.
-        FitCase{910, 2000, 16, 80, 1, 72, 710, 766, 580},
-        // Xvfb without a window manager: menu and status bar only.
-        FitCase{1280, 1024, 0, 38, 3, 40, 93, 1200, 838}),
-    [](const auto& info) {
-        const FitCase& c = info.param;
-        return std::to_string(c.screenW) + "x" + std::to_string(c.screenH) + "_" + std::to_string(c.dx) + "x" +
-               std::to_string(c.dy);
-    });
+INSTANTIATE_TEST_SUITE_P(Screens, WindowFitTest,
+                         ::testing::Values(
+                             // 1500 + 16 <= 1920 and 1000 + 80 <= 1080 fit with equality; 1200 + 80 > 1080 does not.
+                             FitCase{1920, 1080, 16, 80, 4, 202, 0, 1516, 1080},
+                             FitCase{800, 600, 16, 80, 1, 17, 10, 766, 580},
+                             // Nothing fits: the smallest canvas all the same, and -11 / 2 truncates to -5.
+                             FitCase{640, 480, 16, 91, -1, 12, -5, 616, 491},
+                             FitCase{3840, 2160, 16, 80, 5, 1012, 440, 1816, 1280},
+                             // Exactly the largest window.
+                             FitCase{1816, 1280, 16, 80, 5, 0, 0, 1816, 1280},
+                             // Width alone decides: 900 + 16 > 910.
+                             FitCase{910, 2000, 16, 80, 1, 72, 710, 766, 580},
+                             // Xvfb without a window manager: menu and status bar only.
+                             FitCase{1280, 1024, 0, 38, 3, 40, 93, 1200, 838}),
+                         [](const auto& info) {
+                             const FitCase& c = info.param;
+                             return std::to_string(c.screenW) + "x" + std::to_string(c.screenH) + "_" +
+                                    std::to_string(c.dx) + "x" + std::to_string(c.dy);
+                         });
 
 }  // namespace
 }  // namespace kapu
