@@ -2,9 +2,12 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QProcess>
+#include <QScreen>
 #include <QUrl>
+#include <algorithm>
 
 namespace kapu {
 
@@ -15,7 +18,15 @@ HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner)
     setOpenExternalLinks(true);
     setSource(QUrl(QStringLiteral("qrc:/kapu/help/kapu-help.html")));
     setWindowTitle(documentTitle());
-    resize(640, 640);
+    // Over the middle of its owner and wholly on the owner's screen, also where no window manager places it.
+    const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    resize(std::min(640, area.width() * 9 / 10), std::min(640, area.height() * 9 / 10));
+    QRect place(QPoint(), size());
+    place.moveCenter(owner ? owner->window()->frameGeometry().center() : area.center());
+    place.moveLeft(std::clamp(place.left(), area.left(), area.right() + 1 - place.width()));
+    place.moveTop(std::clamp(place.top(), area.top(), area.bottom() + 1 - place.height()));
+    move(place.topLeft());
 }
 
 namespace {

@@ -361,6 +361,9 @@ TEST(HelpCommandsTest, HelpWithoutAViewerShowsTheProgramsOwnHelp)
         ASSERT_NE(help, nullptr) << withFile;
         EXPECT_TRUE(help->isVisible());
         EXPECT_FALSE(help->documentTitle().isEmpty());
+        // On the screen, over the main window.
+        EXPECT_TRUE(help->screen()->availableGeometry().contains(help->geometry()));
+        EXPECT_TRUE(help->geometry().contains(shown.frame->frameGeometry().center()));
         const QString text = help->toPlainText();
         for (const char* word : {"Ｆ１２", "スペース", "shift"})
             EXPECT_TRUE(text.contains(QString::fromUtf8(word), Qt::CaseInsensitive)) << word;
