@@ -36,7 +36,6 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
 
     QButtonGroup* group = nullptr;  // the radio group the current template group has, once it has one
     QWidget* previousTabStop = nullptr;
-    std::vector<QGroupBox*> frames;
     for (const res::ControlTemplate& c : m_template.controls) {
         if (c.group) group = nullptr;
         const QString text = QString::fromUtf8(c.text);
@@ -62,7 +61,7 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
         case res::ControlKind::GroupBox: {
             auto* g = new QGroupBox(text, this);
             g->setFocusPolicy(Qt::NoFocus);
-            frames.push_back(g);
+            g->lower();  // it only frames the controls around it: behind them, whatever the template order
             w = g;
             break;
         }
@@ -103,8 +102,6 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
             }
         }
     }
-    // Group boxes only frame the controls around them: keep them behind, whatever their template order.
-    for (QGroupBox* g : frames) g->lower();
 }
 
 QWidget* TemplateDialog::Control(int id) const

@@ -5,11 +5,9 @@
 
 #include <QDialog>
 #include <map>
-#include <vector>
 
 #include "res/dialog_templates.h"
 
-class QAbstractButton;
 class QButtonGroup;
 
 namespace kapu {
