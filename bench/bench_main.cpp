@@ -1,6 +1,8 @@
 // kapu_bench: Google Benchmark with a QApplication on the offscreen platform (for the paint figures) and
 // the memcpy floor every ratio is measured against.
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -41,7 +43,14 @@ BENCHMARK(BM_MemcpyCanvas)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform with a screen that fits the largest canvas, unless a platform is chosen.
+    QTemporaryFile screen(QDir::tempPath() + "/kapu-bench-screen-XXXXXX.json");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && screen.open()) {
+        screen.write(R"({"windowFrameMargins": false, "screens": [{"name": "S", "x": 0, "y": 0, "width": 3840,
+            "height": 2160, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        screen.flush();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen.fileName()).toLocal8Bit());
+    }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     std::printf("memcpy floor: %.1f us for %zu bytes\n", kapu::bench::MemcpyFloorNs() / 1000.0, kapu::bench::kBigBytes);

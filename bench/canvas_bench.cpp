@@ -6,20 +6,17 @@
 #include "floor.h"
 #include "null_services.h"
 #include "view/child_view.h"
-#include "view/child_view_widget.h"
 #include "view/present.h"
+#include "view/qt/child_view_widget.h"
 
 namespace kapu::bench {
 namespace {
 
 void BM_ClearCanvas(benchmark::State& state)
 {
-    NullServices services;
-    CChildView view(services);
-    view.m_sizeIndex = 5;
-    view.AllocateCanvas();
+    BigView big;
     RunAgainstFloor(state, [&] {
-        view.ClearCanvas();
+        big.view.ClearCanvas();
         benchmark::ClobberMemory();
     });
 }
@@ -44,16 +41,14 @@ BENCHMARK(BM_ConvertWholeCanvas)->Unit(benchmark::kMicrosecond);
 void BM_PaintWholeView(benchmark::State& state)
 {
     ChildViewWidget widget;
-    CChildView& view = widget.View();
-    view.m_fitPending = 0;
-    view.m_placePending = 0;
-    view.m_sizeIndex = 5;
-    view.AllocateCanvas();
-    widget.setFixedSize(kBigWidth, kBigHeight);
     widget.setAttribute(Qt::WA_DontShowOnScreen);
     widget.show();
     QImage target(kBigWidth, kBigHeight, QImage::Format_RGB32);
-    widget.render(&target);  // converts the fresh canvas once
+    widget.render(&target);  // the first paint fits the canvas to the big screen and converts it once
+    if (widget.ChildView().Canvas().width != kBigWidth) {
+        state.SkipWithError("needs a screen that fits the 1800 x 1200 canvas");
+        return;
+    }
     RunAgainstFloor(state, [&] {
         widget.render(&target, QPoint(), QRegion(), QWidget::RenderFlags());
         benchmark::ClobberMemory();

@@ -1,8 +1,9 @@
 // Window services that do nothing: the view's logic timed on its own.
 #pragma once
 
-#include "app/window_services.h"
+#include "floor.h"
 #include "view/child_view.h"
+#include "view/window_services.h"
 
 namespace kapu::bench {
 
@@ -13,27 +14,26 @@ public:
     PixelSize GetFrameWindowSize() override { return {0, 0}; }
     PixelSize GetViewClientSize() override { return {0, 0}; }
     void MoveFrame(int, int, int, int) override {}
-    short GetKeyState(unsigned) override { return 0; }
     void SetTimer(unsigned, unsigned) override {}
     void KillTimer(unsigned) override {}
     void SetStatusText(const std::string&) override {}
-    void BlitCanvas(const CanvasRef&, const DirtyRect&) override {}
-    void RunSettingsDialog(const SettingsTargets&) override {}
+    std::optional<ViewSettings> RunSettingsDialog(const ViewSettings&, int) override { return std::nullopt; }
     void ShowHowToPlay() override {}
     void RunAboutBox() override {}
     void OpenHelpFile(const char*) override {}
 };
 
-// A view with the 1800 x 1200 canvas allocated.
+// A view whose first paint has chosen the 1800 x 1200 canvas.
 struct BigView {
     NullServices services;
     CChildView view{services};
-    BigView()
-    {
-        view.m_fitPending = view.m_placePending = 0;
-        view.m_sizeIndex = 5;
-        view.AllocateCanvas();
-    }
+    BigView() { view.OnPaint(); }
 };
+
+// Presses a function key until the pen has this thickness.
+inline void ChooseThickness(CChildView& view, int thickness)
+{
+    while (view.GetPen().Thickness() < thickness) view.OnFunctionKey({vk::F10});
+}
 
 }  // namespace kapu::bench

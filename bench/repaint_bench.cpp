@@ -7,7 +7,7 @@
 
 #include "app/main_frame.h"
 #include "floor.h"
-#include "view/child_view_widget.h"
+#include "view/qt/child_view_widget.h"
 
 namespace kapu::bench {
 namespace {
@@ -41,10 +41,10 @@ void RunInRealWindow(benchmark::State& state, Qt::MouseButton button, Step step)
     CMainFrame frame;
     frame.show();
     (void)QTest::qWaitForWindowExposed(&frame);
-    for (int i = 0; i < 100 && frame.View()->View().m_placePending; ++i) QTest::qWait(10);
+    for (int i = 0; i < 100 && frame.ViewWidget()->ChildView().PlacePending(); ++i) QTest::qWait(10);
     QTest::qWait(100);
-    ChildViewWidget* widget = frame.View();
-    state.counters["canvas_width"] = widget->View().m_width;
+    ChildViewWidget* widget = frame.ViewWidget();
+    state.counters["canvas_width"] = widget->ChildView().Canvas().width;
     PaintCounter counter;
     widget->installEventFilter(&counter);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), widget->mapToGlobal(QPointF(10, 10)), button, button,

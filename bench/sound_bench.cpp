@@ -12,7 +12,7 @@
 #include "draw/stamp.h"
 #include "floor.h"
 #include "null_services.h"
-#include "sound/sdl_beeper.h"
+#include "sound/sdl/sdl_beeper.h"
 #include "sound/tone_player.h"
 
 namespace kapu::bench {
@@ -26,11 +26,11 @@ void BM_LargestStamp(benchmark::State& state)
     BigView big;
     const bool square = state.range(0) != 0;
     SetRandomSourceForTest(&LargestDraw);
-    const draw::StampGeometry shape = draw::ChooseStamp(kBigWidth, kBigHeight, 1, 4, 2);
+    const draw::StampGeometry shape = draw::ChooseStamp(kBigWidth, kBigHeight, Tone::Normal, 4, 2);
     SetRandomSourceForTest(nullptr);
     const CanvasRef canvas = big.view.Canvas();
     RunAgainstFloor(state, [&] {
-        draw::PaintStamp(canvas, square, shape);
+        draw::PaintStamp(canvas, square ? draw::Shape::Square : draw::Shape::Circle, shape);
         benchmark::ClobberMemory();
     });
     state.SetLabel(square ? "rectangle 601x601" : "ellipse 601x601");

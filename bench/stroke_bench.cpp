@@ -16,7 +16,7 @@ void BM_RubberBandStep(benchmark::State& state)
 {
     BigView big;
     CChildView& view = big.view;
-    view.m_thickness = 20;
+    ChooseThickness(view, 20);
     view.OnRButtonDown(0, kBigHeight - 1);
     bool flip = false;
     RunAgainstFloor(state, [&] {
@@ -43,7 +43,7 @@ void BM_FreehandSegment(benchmark::State& state)
 {
     BigView big;
     CChildView& view = big.view;
-    view.m_thickness = 20;
+    ChooseThickness(view, 20);
     view.OnLButtonDown(100, 600);
     int x = 100;
     RunAgainstFloor(state, [&] {

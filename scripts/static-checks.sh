@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The static checks: the layout (.clang-format), cppcheck, and clang-tidy (.clang-tidy) over the program's
-# sources. Each runs when its tool is installed (the set-up installs all three). Needs a configured
-# build folder (default: build/) for clang-tidy's compile commands.
+# The static checks: the layers (scripts/check-layers.sh), the layout (.clang-format), cppcheck, and
+# clang-tidy (.clang-tidy) over the program's sources. Each tool runs when it is installed (the set-up
+# installs all three). Needs a configured build folder (default: build/) for clang-tidy's compile commands.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 jobs=$(nproc 2>/dev/null || echo 2)
+scripts/check-layers.sh
+
 mapfile -t sources < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests bench fuzz -name '*.cpp' -o -name '*.h')
 
 if command -v clang-format >/dev/null 2>&1; then

@@ -5,12 +5,12 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/app_icon.h"
 #include "app/kapu_style.h"
 #include "app/main_frame.h"
+#include "res/qt/app_icon.h"
 #include "res/strings.h"
-#include "sound/sdl_beeper.h"
-#include "view/child_view_widget.h"
+#include "sound/sdl/sdl_beeper.h"
+#include "view/qt/child_view_widget.h"
 
 namespace kapu {
 namespace {
@@ -22,13 +22,13 @@ void TraceStartup(CMainFrame& frame)
     bool ok = false;
     const qint64 launchNs = qEnvironmentVariable("KAPU_STARTUP_TRACE").toLongLong(&ok);
     if (!ok) return;
-    const CChildView& view = frame.View()->View();
-    frame.View()->SetAfterFirstPaint([launchNs, &view] {
+    const CChildView& view = frame.ViewWidget()->ChildView();
+    frame.ViewWidget()->SetAfterFirstPaint([launchNs, &view] {
         const qint64 nowNs =
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
                 .count();
         std::fprintf(stderr, "kapu: first paint %.1f ms after launch, canvas %dx%d\n", (nowNs - launchNs) / 1e6,
-                     view.m_width, view.m_height);
+                     view.Canvas().width, view.Canvas().height);
     });
 }
 

@@ -10,8 +10,8 @@
 
 #include "res/menu.h"
 #include "res/strings.h"
-#include "view/child_view_widget.h"
-#include "view/key_translate.h"
+#include "view/qt/child_view_widget.h"
+#include "view/qt/key_translate.h"
 
 namespace kapu {
 namespace {
@@ -87,8 +87,8 @@ void CMainFrame::BuildAccelerators()
 
 bool CMainFrame::OnCmdMsg(int id)
 {
-    if (m_view && m_view->View().OnCmdMsg(id)) return true;
-    if (id == 57665) {  // exit
+    if (m_view && m_view->ChildView().OnCmdMsg(id)) return true;
+    if (id == cmd::Exit) {
         close();
         return true;
     }

@@ -20,7 +20,7 @@ public:
     explicit CMainFrame(Beeper beeper = {});
     ~CMainFrame() override;
 
-    ChildViewWidget* View() const { return m_view; }
+    ChildViewWidget* ViewWidget() const { return m_view; }
     QLabel* StatusPane() const { return m_statusPane; }
 
     // Offers a command to the view first, then handles what the frame itself knows (exit).

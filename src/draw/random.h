@@ -11,6 +11,8 @@ inline constexpr int kRandMax = 32767;
 
 void SeedRandom(std::uint32_t seed);
 int DrawRandom();
+// A draw as a fraction: draw / 32767.0, from 0.0 to 1.0 inclusive.
+inline double DrawFraction() { return DrawRandom() / static_cast<double>(kRandMax); }
 
 // Tests replace the generator with a scripted sequence; pass nullptr to go back to the real one.
 using RandomSource = int (*)();

@@ -6,42 +6,35 @@
 #include <vector>
 
 #include "draw/random.h"
-#include "view/tables.h"
 
 namespace kapu::draw {
-namespace {
-
-double Fraction() { return DrawRandom() / 32767.0; }  // 0.0 .. 1.0, both included
-
-}  // namespace
-
-StampGeometry ChooseStamp(int width, int height, int tone, int column, int band)
+StampGeometry ChooseStamp(int width, int height, Tone tone, int column, int band)
 {
     StampGeometry g;
-    const double u1 = Fraction();
+    const double u1 = DrawFraction();
     g.cx = (width * column) / 10 + width / 20 + static_cast<int>(((u1 - 0.5) * width) / 20);
-    const double u2 = Fraction();
+    const double u2 = DrawFraction();
     g.cy = (height * band) / 4 + height / 8 + static_cast<int>(((u2 - 0.5) * height) / 8);
     const int s = (width + height) / 12, b = s / 5;
-    g.rx = b + static_cast<int>(Fraction() * s);
-    g.ry = b + static_cast<int>(Fraction() * s);
-    const ToneLevel level = kToneLevels[tone];
+    g.rx = b + static_cast<int>(DrawFraction() * s);
+    g.ry = b + static_cast<int>(DrawFraction() * s);
+    const ToneLevel level = LevelOf(tone);
     const double range = level.span - 0.01;
-    const int red = level.level + static_cast<int>(Fraction() * range);
-    const int green = level.level + static_cast<int>(Fraction() * range);
-    const int blue = level.level + static_cast<int>(Fraction() * range);
+    const int red = level.level + static_cast<int>(DrawFraction() * range);
+    const int green = level.level + static_cast<int>(DrawFraction() * range);
+    const int blue = level.level + static_cast<int>(DrawFraction() * range);
     g.color = {blue, green, red};
     g.box = {std::max(g.cx - g.rx, 0), std::max(g.cy - g.ry, 0), std::min(g.cx + g.rx, width - 1),
              std::min(g.cy + g.ry, height - 1)};
     return g;
 }
 
-DirtyRect PaintStamp(const CanvasRef& canvas, bool square, const StampGeometry& g)
+DirtyRect PaintStamp(const CanvasRef& canvas, Shape figure, const StampGeometry& g)
 {
     const DirtyRect& box = g.box;
     if (box.Empty()) return {};
     const SpanFiller fill(g.color);
-    if (square) {
+    if (figure == Shape::Square) {
         for (int y = box.y0; y <= box.y1; ++y) fill.Fill(canvas, y, box.x0, box.x1);
         return box;
     }

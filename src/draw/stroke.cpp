@@ -48,9 +48,9 @@ DirtyRect PlotBrushDab(const CanvasRef& canvas, Point p, int thickness, const Bg
     DirtyRect changed;
     for (int i = 0; i < tries; ++i) {
         // Truncation toward zero: a draw of 32767 lands one beyond the square and is always rejected.
-        const int x = static_cast<int>(DrawRandom() / 32767.0 * side + (p.x - r));
+        const int x = static_cast<int>(DrawFraction() * side + (p.x - r));
         if (x < box.x0 || x > box.x1) continue;
-        const int y = static_cast<int>(DrawRandom() / 32767.0 * side + (p.y - r));
+        const int y = static_cast<int>(DrawFraction() * side + (p.y - r));
         if (y < box.y0 || y > box.y1) continue;
         canvas.SetPixel(x, y, color);
         changed.Add({x, y, x, y});

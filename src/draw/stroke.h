@@ -6,7 +6,7 @@
 // 64 bits. The view clamps pointer positions to that range.
 #pragma once
 
-#include "view/canvas.h"
+#include "draw/canvas.h"
 
 namespace kapu::draw {
 

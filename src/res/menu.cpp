@@ -5,12 +5,12 @@ namespace {
 
 constexpr MenuItem kMainMenu[] = {
     {"ファイル(&F)", 0, true},
-    {"アプリケーションの終了(&X)", 57665, false},
-    {"設定(&S)...", 32773, true},
+    {"アプリケーションの終了(&X)", cmd::Exit, false},
+    {"設定(&S)...", cmd::Settings, true},
     {"ヘルプ(&H)", 0, true},
-    {"遊び方(&A)...", 32775, false},
-    {"ヘルプ(&H)...", 32778, false},
-    {"バージョン情報(&V)...", 57664, false},
+    {"遊び方(&A)...", cmd::HowToPlay, false},
+    {"ヘルプ(&H)...", cmd::HelpFile, false},
+    {"バージョン情報(&V)...", cmd::About, false},
 };
 
 // Edit commands of a table the program never handles: a key that reaches it is consumed and nothing happens.

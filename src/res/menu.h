@@ -3,7 +3,18 @@
 
 #include <span>
 
-namespace kapu::res {
+namespace kapu {
+
+// Menu command ids.
+namespace cmd {
+inline constexpr int Settings = 32773;
+inline constexpr int HowToPlay = 32775;
+inline constexpr int HelpFile = 32778;
+inline constexpr int About = 57664;
+inline constexpr int Exit = 57665;
+}  // namespace cmd
+
+namespace res {
 
 struct MenuItem {
     const char* text;  // "&" marks the mnemonic
@@ -26,4 +37,5 @@ struct Accelerator {
 
 std::span<const Accelerator> MainAccelerators();
 
-}  // namespace kapu::res
+}  // namespace res
+}  // namespace kapu

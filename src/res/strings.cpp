@@ -1,5 +1,7 @@
 #include "res/strings.h"
 
+#include "res/menu.h"
+
 namespace kapu::res {
 namespace {
 
@@ -13,11 +15,11 @@ constexpr Entry kStringTable[] = {
     {IdrMainFrame, "KAPU"},
     {AfxIdsAppTitle, "KAPU"},
     {AfxIdsIdleMessage, "レディ"},
-    {32773, "設定を変更する\n設定"},
-    {32775, "遊び方を表示する\n遊び方"},
-    {32778, "ヘルプを表示する\nヘルプ"},
-    {57664, "プログラム情報、バージョン、著作権を表示する\nバージョン情報"},
-    {57665, "アプリケーションを終了する\n終了"},
+    {cmd::Settings, "設定を変更する\n設定"},
+    {cmd::HowToPlay, "遊び方を表示する\n遊び方"},
+    {cmd::HelpFile, "ヘルプを表示する\nヘルプ"},
+    {cmd::About, "プログラム情報、バージョン、著作権を表示する\nバージョン情報"},
+    {cmd::Exit, "アプリケーションを終了する\n終了"},
 };
 
 }  // namespace

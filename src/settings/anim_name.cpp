@@ -1,10 +1,8 @@
 #include "settings/anim_name.h"
 
-#include <cstring>
-
 namespace kapu {
 
-void StoreAnimName(std::string_view utf8, char* field)
+std::string StoreAnimName(std::string_view utf8)
 {
     std::size_t length = utf8.size();
     if (length > kAnimNameMaxBytes) {
@@ -12,8 +10,7 @@ void StoreAnimName(std::string_view utf8, char* field)
         // Back over continuation bytes (10xxxxxx) to the start of the character that did not fit.
         while (length > 0 && (static_cast<unsigned char>(utf8[length]) & 0xC0) == 0x80) --length;
     }
-    std::memcpy(field, utf8.data(), length);
-    field[length] = '\0';
+    return std::string(utf8.substr(0, length));
 }
 
 }  // namespace kapu

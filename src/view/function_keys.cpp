@@ -1,35 +1,24 @@
 // The function keys: colours, thickness, pen or brush, the picture slots and the animation switch.
-#include <cstdio>
-#include <memory>
-#include <utility>
+#include <string>
 
-#include "app/virtual_keys.h"
 #include "bmp/bmp.h"
 #include "view/child_view.h"
-#include "view/thickness.h"
 
 namespace kapu {
 namespace {
 
-bool Held(short state) { return (state & vk::KeyDownBit) != 0; }
-
-std::string SlotFileName(int slot)
-{
-    char name[32];
-    std::snprintf(name, sizeof name, "KAPU%d.BMP", slot);
-    return name;
-}
+// Picture slots 1..4: "KAPU1.BMP" .. "KAPU4.BMP" in the current directory.
+std::string SlotFileName(int slot) { return "KAPU" + std::to_string(slot) + ".BMP"; }
 
 }  // namespace
 
-void CChildView::OnFunctionKey(unsigned key)
+void CChildView::OnFunctionKey(const KeyDown& key)
 {
-    if (key < vk::F1 || key > vk::F12) return;
-    const int index = static_cast<int>(key - vk::F1);  // 0 for F1
-    const bool shift = Held(m_services.GetKeyState(vk::Shift));
-    const bool control = Held(m_services.GetKeyState(vk::Control));
-    if (shift) {  // the slots; Ctrl is then not looked at
-        if (m_animating || index > 7) return;
+    const unsigned code = key.virtualKey;
+    if (code < vk::F1 || code > vk::F12) return;
+    const int index = static_cast<int>(code - vk::F1);  // 0 for F1
+    if (key.modifiers.shift) {                          // the slots; Ctrl is then not looked at
+        if (m_flipBook.Playing() || index > 7) return;
         if (index < 4) {
             SaveSlot(index + 1);
             if (index > 0) UpdateStatusLine();  // Shift+F1 leaves the status line as it is
@@ -38,19 +27,19 @@ void CChildView::OnFunctionKey(unsigned key)
         }
         return;
     }
-    if (control) return;
-    if (m_animating) {
-        if (key == vk::F12) StopAnimation();
+    if (key.modifiers.ctrl) return;
+    if (m_flipBook.Playing()) {
+        if (code == vk::F12) StopAnimation();
         return;
     }
     if (index < 8) {
-        m_color = index;
-    } else if (key == vk::F10 - 1) {  // F9
-        m_thickness = ThinnerThan(m_thickness);
-    } else if (key == vk::F10) {
-        m_thickness = ThickerThan(m_thickness);
-    } else if (key == vk::F11) {
-        m_brushMode = 1 - m_brushMode;
+        m_pen.SetColor(index);
+    } else if (code == vk::F9) {
+        m_pen.Thinner();
+    } else if (code == vk::F10) {
+        m_pen.Thicker();
+    } else if (code == vk::F11) {
+        m_pen.ToggleTool();
     } else {
         StartAnimation();  // F12: the first tick shows the first frame
         return;
@@ -60,32 +49,20 @@ void CChildView::OnFunctionKey(unsigned key)
 
 void CChildView::SaveSlot(int slot)
 {
-    if (!m_pCanvas) return;
-    WriteBmp(m_width, m_height, m_pCanvas.get(), SlotFileName(slot).c_str());  // a failed save changes nothing
+    if (!HasCanvas()) return;
+    const CanvasRef canvas = m_canvas.Canvas();
+    (void)WriteBmp(canvas.width, canvas.height, canvas.pixels,
+                   SlotFileName(slot).c_str());  // a failed save changes nothing
 }
 
 void CChildView::LoadSlot(int slot)
 {
-    if (!m_pCanvas) return;
-    // Read into a scratch buffer and take it only when the whole picture arrived: a missing file or one
-    // of another size leaves the drawing alone. Outside a rubber band the backup is free to be that
-    // buffer (the next right press refills it); during one it holds the band's picture, so a buffer of
-    // its own is made.
-    std::unique_ptr<std::uint8_t[]> own;
-    std::uint8_t* scratch = m_pBackup.get();
-    if (m_dragMode == 2) {
-        own = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(m_byteCount));
-        scratch = own.get();
-    }
-    if (ReadBmp(SlotFileName(slot).c_str(), m_width, m_height, scratch) != 0) return;
-    if (own) {
-        std::swap(m_pCanvas, own);
-    } else {
-        std::swap(m_pCanvas, m_pBackup);
-        m_preview.drawn = false;
-    }
-    CanvasChanged(Canvas().Whole());
-    RequestRepaint();
+    // A missing file or one of another size leaves the drawing alone.
+    const CanvasRef canvas = m_canvas.Canvas();
+    const std::string file = SlotFileName(slot);
+    if (m_canvas.ReplaceWith(
+            [&](std::uint8_t* scratch) { return ReadBmp(file.c_str(), canvas.width, canvas.height, scratch) == 0; }))
+        RequestRepaint();
 }
 
 }  // namespace kapu

@@ -5,13 +5,15 @@
 #include <cstdint>
 #include <span>
 
+#include "draw/stamp.h"
+
 namespace kapu {
 
 struct NoteKey {
     unsigned virtualKey;
-    int column;     // 0..9, left to right
-    int band;       // 0..3, 0 at the bottom of the canvas
-    int square;     // 1 square (rectangle), 0 circle (ellipse)
+    int column;  // 0..9, left to right
+    int band;    // 0..3, 0 at the bottom of the canvas
+    draw::Shape shape;
     int frequency;  // Hz
 };
 

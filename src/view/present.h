@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "view/canvas.h"
+#include "draw/canvas.h"
 
 namespace kapu {
 

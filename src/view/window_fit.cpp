@@ -1,6 +1,6 @@
 #include "view/window_fit.h"
 
-#include "view/tables.h"
+#include "draw/canvas_sizes.h"
 
 namespace kapu {
 

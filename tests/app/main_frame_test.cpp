@@ -8,8 +8,11 @@
 #include <QTest>
 
 #include "app/main_frame.h"
+#include "draw/canvas_sizes.h"
+#include "res/menu.h"
 #include "support/gui_helpers.h"
-#include "view/child_view_widget.h"
+#include "support/view_driver.h"
+#include "view/qt/child_view_widget.h"
 #include "view/window_fit.h"
 
 namespace kapu {
@@ -19,22 +22,23 @@ TEST(MainFrameTest, FirstPaintFitsTheCanvasToTheScreenAndCentresTheFrame)
 {
     test::ShownFrame shown;
     CMainFrame& frame = *shown.frame;
-    CChildView& view = frame.View()->View();
+    const CChildView& view = frame.ViewWidget()->ChildView();
+    const CanvasRef canvas = view.Canvas();
     const qreal dpr = frame.devicePixelRatioF();
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size() * dpr;
-    const int dx = qRound(frame.frameGeometry().width() * dpr) - view.m_width;
-    const int dy = qRound(frame.frameGeometry().height() * dpr) - view.m_height;
+    const int dx = qRound(frame.frameGeometry().width() * dpr) - canvas.width;
+    const int dy = qRound(frame.frameGeometry().height() * dpr) - canvas.height;
     const int limit = FitSizeLimit(screen.width(), screen.height(), dx, dy);
-    EXPECT_EQ(view.m_sizeLimit, limit);
+    EXPECT_EQ(view.SizeLimit(), limit);
     if (qEnvironmentVariableIsSet("KAPU_EXPECT_SIZE_LIMIT")) {
-        EXPECT_EQ(view.m_sizeLimit, qEnvironmentVariableIntValue("KAPU_EXPECT_SIZE_LIMIT"));
+        EXPECT_EQ(view.SizeLimit(), qEnvironmentVariableIntValue("KAPU_EXPECT_SIZE_LIMIT"));
     }
-    EXPECT_EQ(view.m_sizeIndex, std::max(limit, 0));
-    EXPECT_EQ(view.m_width, g_windowSizes[view.m_sizeIndex].width);
+    EXPECT_EQ(view.GetSettings().sizeIndex, std::max(limit, 0));
+    EXPECT_EQ(canvas.width, g_windowSizes[view.GetSettings().sizeIndex].width);
     // The view's client area is exactly the canvas, in physical pixels.
-    EXPECT_EQ(qRound(frame.View()->width() * dpr), view.m_width);
-    EXPECT_EQ(qRound(frame.View()->height() * dpr), view.m_height);
-    const FramePlacement place = PlaceFrame(screen.width(), screen.height(), dx, dy, view.m_width, view.m_height);
+    EXPECT_EQ(qRound(frame.ViewWidget()->width() * dpr), canvas.width);
+    EXPECT_EQ(qRound(frame.ViewWidget()->height() * dpr), canvas.height);
+    const FramePlacement place = PlaceFrame(screen.width(), screen.height(), dx, dy, canvas.width, canvas.height);
     EXPECT_EQ(qRound(frame.frameGeometry().x() * dpr), place.x);
     EXPECT_EQ(qRound(frame.frameGeometry().y() * dpr), place.y);
     EXPECT_EQ(frame.StatusPane()->text(), QString::fromUtf8("白 ペン 太さ 4"));
@@ -43,22 +47,30 @@ TEST(MainFrameTest, FirstPaintFitsTheCanvasToTheScreenAndCentresTheFrame)
 TEST(MainFrameTest, ShowsTheCanvasBottomRowAtTheBottomPixelForPixel)
 {
     test::ShownFrame shown;
-    CChildView& view = shown.frame->View()->View();
-    const CanvasRef canvas = view.Canvas();
-    canvas.FillSpan(0, 0, 9, Bgr{0, 0, 255});                              // bottom-left: red
-    canvas.SetPixel(view.m_width - 1, view.m_height - 1, Bgr{255, 0, 0});  // top-right: blue
-    view.CanvasChanged(canvas.Whole());
-    shown.frame->View()->update();
+    CChildView& view = shown.frame->ViewWidget()->ChildView();
+    const int width = view.Canvas().width, height = view.Canvas().height;
+    // Thickness 1 dots (a plus of five pixels): red around canvas (1, 1), blue around the top-right (w-2, h-2).
+    test::ChooseThickness(view, 1);
+    test::Key(view, vk::F2);
+    view.OnLButtonDown(1, height - 2);
+    view.OnLButtonUp(1, height - 2);
+    test::Key(view, vk::F1);
+    view.OnLButtonDown(width - 2, 1);
+    view.OnLButtonUp(width - 2, 1);
     const QImage image = test::GrabView(*shown.frame);
-    ASSERT_EQ(image.width(), view.m_width);
-    ASSERT_EQ(image.height(), view.m_height);
-    const int bottom = view.m_height - 1;
-    EXPECT_EQ(image.pixel(0, bottom), qRgb(255, 0, 0));
-    EXPECT_EQ(image.pixel(9, bottom), qRgb(255, 0, 0));
-    EXPECT_EQ(image.pixel(10, bottom), qRgb(32, 32, 32));
-    EXPECT_EQ(image.pixel(0, bottom - 1), qRgb(32, 32, 32));
-    EXPECT_EQ(image.pixel(view.m_width - 1, 0), qRgb(0, 0, 255));
-    EXPECT_EQ(image.pixel(view.m_width / 2, view.m_height / 2), qRgb(32, 32, 32));
+    ASSERT_EQ(image.width(), width);
+    ASSERT_EQ(image.height(), height);
+    const int bottom = height - 1;
+    const QRgb red = qRgb(223, 32, 32), blue = qRgb(32, 32, 223), background = qRgb(32, 32, 32);
+    EXPECT_EQ(image.pixel(1, bottom), red);  // canvas row 0 is the window's bottom row
+    EXPECT_EQ(image.pixel(0, bottom), background);
+    EXPECT_EQ(image.pixel(0, bottom - 1), red);
+    EXPECT_EQ(image.pixel(1, bottom - 2), red);
+    EXPECT_EQ(image.pixel(1, bottom - 3), background);
+    EXPECT_EQ(image.pixel(width - 2, 0), blue);  // the top row
+    EXPECT_EQ(image.pixel(width - 1, 0), background);
+    EXPECT_EQ(image.pixel(width - 1, 1), blue);
+    EXPECT_EQ(image.pixel(width / 2, height / 2), background);
 }
 
 TEST(MainFrameTest, TitleMenusAndFixedSize)
@@ -70,7 +82,7 @@ TEST(MainFrameTest, TitleMenusAndFixedSize)
     EXPECT_TRUE(frame.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(frame.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(frame.minimumSize(), frame.maximumSize());
-    EXPECT_EQ(QApplication::focusWidget(), frame.View());  // keys go to the view
+    EXPECT_EQ(QApplication::focusWidget(), frame.ViewWidget());  // keys go to the view
 
     struct Entry {
         const char* text;
@@ -111,7 +123,7 @@ TEST(MainFrameTest, MenuPromptsFillTheStatusPaneAndReadyFollows)
     QCoreApplication::sendEvent(&frame, &leave);
     EXPECT_EQ(frame.StatusPane()->text(), QString::fromUtf8("レディ"));
     // The view's next paint puts the status line back.
-    frame.View()->repaint();
+    frame.ViewWidget()->repaint();
     EXPECT_EQ(frame.StatusPane()->text(), QString::fromUtf8("白 ペン 太さ 4"));
 }
 
@@ -119,7 +131,7 @@ TEST(MainFrameTest, ExitCommandClosesTheFrame)
 {
     test::ShownFrame shown;
     EXPECT_TRUE(shown.frame->isVisible());
-    EXPECT_TRUE(shown.frame->OnCmdMsg(57665));
+    EXPECT_TRUE(shown.frame->OnCmdMsg(cmd::Exit));
     EXPECT_FALSE(shown.frame->isVisible());
 }
 

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/template_dialog.h"
+#include "res/qt/template_dialog.h"
 #include "support/program.h"
 
 namespace kapu {

@@ -11,7 +11,7 @@
 
 #include "bmp/bmp.h"
 #include "bmp/bmp_builder.h"
-#include "view/tables.h"
+#include "draw/canvas_sizes.h"
 
 namespace kapu {
 namespace {

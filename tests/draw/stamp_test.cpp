@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "draw/canvas_sizes.h"
+#include "draw/colors.h"
 #include "draw/random.h"
 #include "draw/stamp.h"
 #include "support/canvas_fixture.h"
-#include "view/tables.h"
 
 namespace kapu::draw {
 namespace {
@@ -13,8 +14,8 @@ using test::ScriptedRandom;
 
 TEST(StampTest, ExtremeDrawsAtTheSmallestCanvas)
 {
-    for (int tone = 0; tone < 3; ++tone) {
-        const ToneLevel t = kToneLevels[tone];
+    for (const Tone tone : {Tone::Crisp, Tone::Normal, Tone::Soft}) {
+        const ToneLevel t = LevelOf(tone);
         {
             ScriptedRandom script(std::vector<int>(7, 0));
             const StampGeometry g = ChooseStamp(600, 400, tone, 0, 0);
@@ -42,7 +43,7 @@ TEST(StampTest, ExtremeDrawsAtTheSmallestCanvas)
 TEST(StampTest, DrawsAreTakenInOrderCentreSizeRedGreenBlue)
 {
     ScriptedRandom script({32767, 0, 32767, 0, 32767, 16383, 0});
-    const StampGeometry g = ChooseStamp(1800, 1200, 0, 4, 2);
+    const StampGeometry g = ChooseStamp(1800, 1200, Tone::Crisp, 4, 2);
     EXPECT_EQ(g.cx, 720 + 90 + 45);   // u1 = 1
     EXPECT_EQ(g.cy, 600 + 150 - 75);  // u2 = 0
     EXPECT_EQ(g.rx, 300);
@@ -56,14 +57,15 @@ TEST(StampTest, EveryCellAtEverySizeStaysOnTheCanvas)
     SeedRandom(77);
     for (const WindowSize size : g_windowSizes) {
         for (int i = 0; i < 40; ++i) {
-            const int tone = i % 3, column = (i * 7) % 10, band = i % 4;
+            const Tone tone = static_cast<Tone>(i % 3);
+            const int column = (i * 7) % 10, band = i % 4;
             const StampGeometry g = ChooseStamp(size.width, size.height, tone, column, band);
             ASSERT_GE(g.box.x0, 0);
             ASSERT_LE(g.box.x1, size.width - 1);
             ASSERT_GE(g.box.y0, 0);
             ASSERT_LE(g.box.y1, size.height - 1);
             ASSERT_TRUE(g.cx >= 0 && g.cx < size.width && g.cy >= 0 && g.cy < size.height);
-            const ToneLevel t = kToneLevels[tone];
+            const ToneLevel t = LevelOf(tone);
             for (int c : {g.color.b, g.color.g, g.color.r}) {
                 ASSERT_GE(c, t.level);
                 ASSERT_LE(c, t.level + t.span - 1);
@@ -73,7 +75,7 @@ TEST(StampTest, EveryCellAtEverySizeStaysOnTheCanvas)
     // Column 9, band 3 on the smallest canvas, painted with guard bytes around it.
     for (int i = 0; i < 200; ++i) {
         GuardedCanvas canvas(600, 400);
-        PaintStamp(canvas.Ref(), i % 2, ChooseStamp(600, 400, 1, 9, 3));
+        PaintStamp(canvas.Ref(), i % 2 ? Shape::Square : Shape::Circle, ChooseStamp(600, 400, Tone::Normal, 9, 3));
         ASSERT_TRUE(canvas.GuardsIntact());
     }
 }
@@ -84,8 +86,8 @@ TEST(StampTest, EllipseIsTheExactSetAndSquareTheWholeBox)
     g.cx = 20, g.cy = 15, g.rx = 12, g.ry = 5, g.color = {1, 2, 3};
     g.box = {8, 10, 32, 20};
     GuardedCanvas ellipse(40, 30), rectangle(40, 30);
-    PaintStamp(ellipse.Ref(), false, g);
-    PaintStamp(rectangle.Ref(), true, g);
+    PaintStamp(ellipse.Ref(), Shape::Circle, g);
+    PaintStamp(rectangle.Ref(), Shape::Square, g);
     std::set<std::pair<int, int>> expected, box;
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x) {

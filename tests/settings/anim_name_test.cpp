@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "settings/anim_name.h"
@@ -30,12 +29,7 @@ TEST(AnimNameTest, KeepsAtMost62BytesAndNeverSplitsACharacter)
         {std::string(59, 'd') + "あい", std::string(59, 'd') + "あ"},  // ends exactly at 62
         {std::string(60, 'e') + "\xF0\x9F\x8E\xA8", std::string(60, 'e')},  // a 4-byte character
     };
-    for (const Case& c : cases) {
-        char field[kAnimNameField];
-        std::memset(field, 'X', sizeof field);
-        StoreAnimName(c.in, field);
-        EXPECT_EQ(std::string(field), c.out) << c.in.size() << " bytes";
-    }
+    for (const Case& c : cases) EXPECT_EQ(StoreAnimName(c.in), c.out) << c.in.size() << " bytes";
 }
 
 }  // namespace

@@ -29,12 +29,12 @@
 #include <string>
 #include <vector>
 
-#include "app/help_windows.h"
 #include "app/kapu_app.h"
 #include "app/main_frame.h"
 #include "res/dialog_templates.h"
-#include "settings/window_size_dialog.h"
-#include "view/child_view_widget.h"
+#include "res/qt/help_windows.h"
+#include "settings/qt/window_size_dialog.h"
+#include "view/qt/child_view_widget.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ private:
     bool Chance(int percent) { return Pick(100) < percent; }
 
     kapu::CMainFrame* Frame() const { return m_app.MainFrame(); }
-    kapu::ChildViewWidget* View() const { return Frame()->View(); }
+    kapu::ChildViewWidget* View() const { return Frame()->ViewWidget(); }
 
     bool TimeUp() const { return m_done >= m_inputs || (m_seconds > 0 && m_clock.elapsed() >= m_seconds * 1000LL); }
 
@@ -368,7 +368,7 @@ int main(int argc, char** argv)
         if (!ok) std::printf("soak: FAIL: the main window went away\n");
         if (frame) {
             // The tone queue drains once the keys stop.
-            const kapu::TonePlayer& player = frame->View()->View().m_tonePlayer;
+            const kapu::TonePlayer& player = frame->ViewWidget()->ChildView().GetTonePlayer();
             QElapsedTimer wait;
             wait.start();
             while (player.QueuedCount() > 0 && wait.elapsed() < 10000) QTest::qWait(20);

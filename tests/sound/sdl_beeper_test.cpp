@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "sound/sdl_beeper.h"
+#include "sound/sdl/sdl_beeper.h"
 
 namespace kapu {
 namespace {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "draw/canvas.h"
 #include "draw/random.h"
-#include "view/canvas.h"
 
 namespace kapu::test {
 

@@ -1,12 +1,13 @@
 // A WindowServices that records what the view asks for, so view logic runs without a window.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/virtual_keys.h"
-#include "app/window_services.h"
+#include "view/window_services.h"
 
 namespace kapu::test {
 
@@ -22,15 +23,13 @@ public:
     std::vector<Move> moves;
     std::string status;
     std::vector<std::string> statusHistory;
-    int blits = 0;
-    DirtyRect lastBlitChanged;
-    std::map<unsigned, bool> keysDown;
     std::map<unsigned, unsigned> timers;  // running timers: id -> milliseconds
     std::vector<std::pair<unsigned, unsigned>> timerStarts;
     int settingsRuns = 0, howToPlayShows = 0, aboutRuns = 0;
     std::vector<std::string> helpFiles;
-    // What the Settings dialog does to the targets when it runs (nothing: Cancel).
-    void (*settingsAction)(const SettingsTargets&) = nullptr;
+    // What the Settings dialog hands back when it runs (nothing: Cancel), and what it was given.
+    std::function<std::optional<ViewSettings>(const ViewSettings& current, int sizeLimit)> settingsAction;
+    int lastSizeLimit = 0;
 
     void InvalidateRect() override { ++invalidations; }
     PixelSize GetScreenSize() override { return screen; }
@@ -44,7 +43,6 @@ public:
         moves.push_back({x, y, width, height});
         client = {width - decoration.width, height - decoration.height};
     }
-    short GetKeyState(unsigned key) override { return keysDown[key] ? vk::KeyDownBit : 0; }
     void SetTimer(unsigned id, unsigned ms) override
     {
         timers[id] = ms;
@@ -56,15 +54,11 @@ public:
         status = text;
         statusHistory.push_back(text);
     }
-    void BlitCanvas(const CanvasRef&, const DirtyRect& changed) override
-    {
-        ++blits;
-        lastBlitChanged = changed;
-    }
-    void RunSettingsDialog(const SettingsTargets& targets) override
+    std::optional<ViewSettings> RunSettingsDialog(const ViewSettings& current, int sizeLimit) override
     {
         ++settingsRuns;
-        if (settingsAction) settingsAction(targets);
+        lastSizeLimit = sizeLimit;
+        return settingsAction ? settingsAction(current, sizeLimit) : std::nullopt;
     }
     void ShowHowToPlay() override { ++howToPlayShows; }
     void RunAboutBox() override { ++aboutRuns; }

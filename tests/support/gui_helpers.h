@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/main_frame.h"
-#include "view/child_view_widget.h"
+#include "view/qt/child_view_widget.h"
 
 namespace kapu::test {
 
@@ -24,12 +24,13 @@ struct ShownFrame {
     // Runs the event loop until the view has painted with its fitted size and nothing is pending.
     void Settle()
     {
-        const CChildView& view = frame->View()->View();
+        const ChildViewWidget* widget = frame->ViewWidget();
+        const CChildView& view = widget->ChildView();
         for (int i = 0; i < 200; ++i) {
             QCoreApplication::processEvents();
-            const qreal dpr = frame->View()->devicePixelRatioF();
-            if (view.HasCanvas() && !view.m_placePending && qRound(frame->View()->width() * dpr) == view.m_width &&
-                qRound(frame->View()->height() * dpr) == view.m_height)
+            const qreal dpr = widget->devicePixelRatioF();
+            if (view.HasCanvas() && !view.PlacePending() && qRound(widget->width() * dpr) == view.Canvas().width &&
+                qRound(widget->height() * dpr) == view.Canvas().height)
                 break;
             QTest::qWait(5);
         }
@@ -41,7 +42,7 @@ struct ShownFrame {
 inline QImage GrabView(CMainFrame& frame)
 {
     QCoreApplication::processEvents();
-    QImage image = frame.View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image = frame.ViewWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(1);
     return image;
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "draw/canvas_sizes.h"
 #include "support/fake_services.h"
+#include "support/view_driver.h"
 #include "view/child_view.h"
 
 namespace kapu {
@@ -14,41 +16,41 @@ TEST(ChildViewTest, StartsWithTheDrawingDefaultsAndNoCanvas)
 {
     FakeServices services;
     CChildView view(services);
-    EXPECT_EQ(view.m_sizeIndex, 0);
-    EXPECT_EQ(view.m_sizeLimit, 6);
-    EXPECT_EQ(view.m_tone, 1);
-    EXPECT_EQ(view.m_background, 0);
-    EXPECT_EQ(view.m_color, 6);
-    EXPECT_EQ(view.m_thickness, 4);
-    EXPECT_EQ(view.m_dragMode, 0);
-    EXPECT_EQ(view.m_brushMode, 0);
-    EXPECT_STREQ(view.m_animName, "KAPU");
-    EXPECT_EQ(view.m_animating, 0);
-    EXPECT_EQ(view.m_animSpeed, 1);
-    EXPECT_EQ(view.m_fitPending, 1);
-    EXPECT_EQ(view.m_placePending, 1);
+    const ViewSettings& settings = view.GetSettings();
+    EXPECT_EQ(settings.sizeIndex, 0);
+    EXPECT_EQ(view.SizeLimit(), 6);
+    EXPECT_EQ(settings.tone, Tone::Normal);
+    EXPECT_EQ(settings.background, Background::Black);
+    EXPECT_EQ(view.GetPen().Color(), 6);
+    EXPECT_EQ(view.GetPen().Thickness(), 4);
+    EXPECT_EQ(view.GetGesture().Mode(), DragMode::None);
+    EXPECT_EQ(view.GetPen().GetTool(), Tool::Pen);
+    EXPECT_EQ(settings.animName, "KAPU");
+    EXPECT_FALSE(view.GetFlipBook().Playing());
+    EXPECT_EQ(settings.animSpeed, AnimSpeed::Normal);
+    EXPECT_TRUE(view.PlacePending());
     EXPECT_FALSE(view.HasCanvas());
-    EXPECT_EQ(view.g_lineColors[6], (Bgr{223, 223, 223}));  // tables already at tone normal
+    EXPECT_EQ(view.GetColors().line[6], (Bgr{223, 223, 223}));  // tables already at tone normal
 }
 
 TEST(ChildViewTest, AllocatesEachSizeWithExactBufferSizes)
 {
     const int bytes[] = {720000, 1125000, 1620000, 2880000, 4500000, 6480000};
     FakeServices services;
+    services.screen = {4000, 3000};
     CChildView view(services);
+    view.OnPaint();
     for (int i = 0; i < kWindowSizeCount; ++i) {
-        view.m_sizeIndex = i;
-        view.AllocateCanvas();
-        EXPECT_EQ(view.m_width, g_windowSizes[i].width);
-        EXPECT_EQ(view.m_height, g_windowSizes[i].height);
-        EXPECT_EQ(view.m_pixelCount, g_windowSizes[i].width * g_windowSizes[i].height);
-        EXPECT_EQ(view.m_byteCount, bytes[i]);
+        test::ChooseSettings(services, view, [i](ViewSettings& s) { s.sizeIndex = i; });
+        EXPECT_EQ(view.Canvas().width, g_windowSizes[i].width);
+        EXPECT_EQ(view.Canvas().height, g_windowSizes[i].height);
         EXPECT_EQ(view.Canvas().ByteCount(), static_cast<std::size_t>(bytes[i]));
     }
 }
 
 struct FreshCanvasCase {
-    int tone, background;
+    Tone tone;
+    Background background;
     std::uint8_t b, g, r;
 };
 
@@ -59,10 +61,12 @@ TEST_P(FreshCanvasTest, EveryPixelHoldsTheBackground)
     const FreshCanvasCase& c = GetParam();
     FakeServices services;
     CChildView view(services);
-    view.m_tone = c.tone;
-    view.m_background = c.background;
-    view.m_sizeIndex = 1;  // rows of 2250 bytes, not a multiple of four
-    view.AllocateCanvas();
+    view.OnPaint();
+    test::ChooseSettings(services, view, [&c](ViewSettings& s) {
+        s.tone = c.tone;
+        s.background = c.background;
+        s.sizeIndex = 1;  // rows of 2250 bytes, not a multiple of four
+    });
     const CanvasRef canvas = view.Canvas();
     for (std::size_t i = 0; i < canvas.ByteCount(); i += 3) {
         ASSERT_EQ(canvas.pixels[i], c.b) << i;
@@ -72,12 +76,15 @@ TEST_P(FreshCanvasTest, EveryPixelHoldsTheBackground)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backgrounds, FreshCanvasTest,
-                         ::testing::Values(FreshCanvasCase{1, 0, 32, 32, 32}, FreshCanvasCase{0, 1, 128, 128, 128},
-                                           FreshCanvasCase{1, 1, 128, 128, 128}, FreshCanvasCase{2, 1, 128, 128, 128},
-                                           FreshCanvasCase{0, 2, 255, 255, 255}, FreshCanvasCase{2, 0, 64, 64, 64}),
+                         ::testing::Values(FreshCanvasCase{Tone::Normal, Background::Black, 32, 32, 32},
+                                           FreshCanvasCase{Tone::Crisp, Background::Grey, 128, 128, 128},
+                                           FreshCanvasCase{Tone::Normal, Background::Grey, 128, 128, 128},
+                                           FreshCanvasCase{Tone::Soft, Background::Grey, 128, 128, 128},
+                                           FreshCanvasCase{Tone::Crisp, Background::White, 255, 255, 255},
+                                           FreshCanvasCase{Tone::Soft, Background::Black, 64, 64, 64}),
                          [](const auto& info) {
-                             return "Tone" + std::to_string(info.param.tone) + "Background" +
-                                    std::to_string(info.param.background);
+                             return "Tone" + std::to_string(static_cast<int>(info.param.tone)) + "Background" +
+                                    std::to_string(static_cast<int>(info.param.background));
                          });
 
 TEST(ChildViewTest, FirstPaintFitsAllocatesPlacesAndWritesTheStatusLine)
@@ -85,27 +92,26 @@ TEST(ChildViewTest, FirstPaintFitsAllocatesPlacesAndWritesTheStatusLine)
     FakeServices services;
     services.client = {600, 400};
     CChildView view(services);
-    view.OnPaint();
-    EXPECT_EQ(view.m_sizeLimit, 4);
-    EXPECT_EQ(view.m_sizeIndex, 4);
-    EXPECT_EQ(view.m_width, 1500);
-    EXPECT_EQ(view.m_height, 1000);
+    const CChildView::PaintUpdate first = view.OnPaint();
+    EXPECT_EQ(view.SizeLimit(), 4);
+    EXPECT_EQ(view.GetSettings().sizeIndex, 4);
+    EXPECT_EQ(view.Canvas().width, 1500);
+    EXPECT_EQ(view.Canvas().height, 1000);
     ASSERT_EQ(services.moves.size(), 1u);
     EXPECT_EQ(services.moves[0].x, 202);
     EXPECT_EQ(services.moves[0].y, 0);
     EXPECT_EQ(services.moves[0].width, 1516);
     EXPECT_EQ(services.moves[0].height, 1080);
-    EXPECT_EQ(view.m_fitPending, 0);
-    EXPECT_EQ(view.m_placePending, 0);
-    EXPECT_EQ(services.blits, 1);
-    EXPECT_EQ(services.lastBlitChanged, (DirtyRect{0, 0, 1499, 999}));
+    EXPECT_FALSE(view.PlacePending());
+    EXPECT_EQ(first.canvas.pixels, view.Canvas().pixels);
+    EXPECT_EQ(first.changed, (DirtyRect{0, 0, 1499, 999}));
     EXPECT_EQ(services.status, "白 ペン 太さ 4");
 
-    // The paint that follows the move only blits and refreshes the status line, with nothing changed.
-    view.OnPaint();
+    // The paint that follows the move only shows the canvas and refreshes the status line, nothing changed.
+    const CChildView::PaintUpdate second = view.OnPaint();
     EXPECT_EQ(services.moves.size(), 1u);
-    EXPECT_EQ(services.blits, 2);
-    EXPECT_TRUE(services.lastBlitChanged.Empty());
+    EXPECT_EQ(second.canvas.pixels, view.Canvas().pixels);
+    EXPECT_TRUE(second.changed.Empty());
 }
 
 TEST(ChildViewTest, NoSizeFitsGivesTheSmallestCanvasAndNoChoice)
@@ -115,12 +121,14 @@ TEST(ChildViewTest, NoSizeFitsGivesTheSmallestCanvasAndNoChoice)
     services.decoration = {16, 91};
     CChildView view(services);
     view.OnPaint();
-    EXPECT_EQ(view.m_sizeLimit, -1);
-    EXPECT_EQ(view.m_sizeIndex, 0);
-    EXPECT_EQ(view.m_width, 600);
+    EXPECT_EQ(view.SizeLimit(), -1);
+    EXPECT_EQ(view.GetSettings().sizeIndex, 0);
+    EXPECT_EQ(view.Canvas().width, 600);
     ASSERT_EQ(services.moves.size(), 1u);
     EXPECT_EQ(services.moves[0].x, 12);
     EXPECT_EQ(services.moves[0].y, -5);
+    view.OnSettings();  // the dialog offers no size at all
+    EXPECT_EQ(services.lastSizeLimit, -1);
 }
 
 TEST(ChildViewTest, StatusLineShowsTheWindowPositionOfAPoint)
@@ -130,10 +138,9 @@ TEST(ChildViewTest, StatusLineShowsTheWindowPositionOfAPoint)
     view.OnPaint();  // 1500 x 1000
     view.UpdateStatusLine(Point{10, 0});
     EXPECT_EQ(services.status, "白 ペン 太さ 4 位置(10,999)");
-    view.m_animating = 1;
-    view.m_animFrame = 3;
+    test::Key(view, vk::F12);  // the flip-book, before its first tick: frame 0
     view.UpdateStatusLine(Point{10, 0});
-    EXPECT_EQ(services.status, "アニメーション 画像3");
+    EXPECT_EQ(services.status, "アニメーション 画像0");
 }
 
 TEST(ChildViewTest, CommandsGoToTheirWindowsAndOthersAreNotTheViews)

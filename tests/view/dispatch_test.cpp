@@ -6,11 +6,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/virtual_keys.h"
 #include "support/canvas_fixture.h"
 #include "support/fake_services.h"
 #include "view/child_view.h"
 #include "view/key_map.h"
+#include "view/virtual_keys.h"
 
 namespace kapu {
 namespace {
@@ -25,20 +25,20 @@ protected:
         services.screen = {700, 500};  // 600 x 400
         view.OnPaint();
     }
-    bool Key(unsigned key, bool alt = false, unsigned message = vk::WmKeyDown)
-    {
-        services.keysDown[vk::Menu] = alt;
-        const bool consumed = view.PreTranslateMessage({message, key});
-        services.keysDown.clear();
-        return consumed;
-    }
+    bool Key(unsigned key, bool alt = false) { return view.PreTranslateMessage({key, {false, false, alt}}); }
     std::vector<std::uint32_t> Frequencies()
     {
-        while (view.m_tonePlayer.QueuedCount() > 0) std::this_thread::yield();  // every tone has sounded
-        view.m_tonePlayer.StopTonePlayer();
+        while (view.GetTonePlayer().QueuedCount() > 0) std::this_thread::yield();  // every tone has sounded
         std::lock_guard<std::mutex> lock(mutex);
         return tones;
     }
+    // A white pen dot at canvas (5, 5), a mark the tests can look for.
+    void Mark()
+    {
+        view.OnLButtonDown(5, 394);
+        view.OnLButtonUp(5, 394);
+    }
+    std::uint8_t MarkBlue() const { return view.Canvas().Row(5)[15]; }
     // The colour at the centre of a grid cell with every draw at the middle (no offset).
     const std::uint8_t* CellCentre(int column, int band) const
     {
@@ -83,26 +83,25 @@ TEST_F(DispatchTest, TheKeyMapFollowsOneRuleOfNotes)
         const int semitones = 12 * k.band + semitonesFromB[k.column] + 2 - 12;  // B3 is 10 below A4
         const double hz = 440.0 * std::pow(2.0, semitones / 12.0);
         EXPECT_EQ(k.frequency, static_cast<int>(std::lround(hz))) << std::hex << k.virtualKey;
-        EXPECT_EQ(k.square, k.band % 2 == 0 ? 1 : 0);
+        EXPECT_EQ(k.shape, k.band % 2 == 0 ? draw::Shape::Square : draw::Shape::Circle);
     }
 }
 
 TEST_F(DispatchTest, ControlKeysAndWhatAltKeeps)
 {
-    view.Canvas().FillSpan(0, 0, 10, Bgr{1, 1, 1});
-    view.CanvasChanged({0, 0, 10, 0});
+    Mark();
     const int repaints = services.invalidations;
     EXPECT_TRUE(Key(vk::Escape));
     EXPECT_EQ(services.invalidations, repaints);
-    EXPECT_FALSE(Key('A', true));                        // Alt+A: the menus' business
-    EXPECT_FALSE(Key(vk::F10, true, vk::WmSysKeyDown));  // Alt+F10 runs nothing of ours
-    EXPECT_FALSE(Key('A', false, vk::WmSysKeyDown));
-    EXPECT_EQ(view.Canvas().Row(0)[0], 1);
+    EXPECT_FALSE(Key('A', true));      // Alt+A: the menus' business
+    EXPECT_FALSE(Key(vk::F10, true));  // Alt+F10 runs nothing of ours
+    EXPECT_FALSE(Key(vk::Space, true));
+    EXPECT_EQ(MarkBlue(), 223);
     EXPECT_TRUE(Key(vk::Delete));
-    EXPECT_EQ(view.Canvas().Row(0)[0], 32);
+    EXPECT_EQ(MarkBlue(), 32);
     EXPECT_EQ(services.invalidations, repaints + 1);
-    EXPECT_TRUE(Key(vk::F10, false, vk::WmSysKeyDown));  // F10 alone comes as a system key
-    EXPECT_EQ(view.m_thickness, 6);
+    EXPECT_TRUE(Key(vk::F10));  // F10 alone is a function key like the others
+    EXPECT_EQ(view.GetPen().Thickness(), 6);
     EXPECT_FALSE(Key(0x09));  // Tab and other keys: nothing
     EXPECT_FALSE(Key(0x61));  // keypad 1
     EXPECT_TRUE(Frequencies().empty());
@@ -110,13 +109,14 @@ TEST_F(DispatchTest, ControlKeysAndWhatAltKeeps)
 
 TEST_F(DispatchTest, DuringTheAnimationNotesAndClearingPassAndF12Stops)
 {
-    view.m_animating = 1;
-    view.Canvas().FillSpan(0, 0, 10, Bgr{1, 1, 1});
+    Mark();
+    EXPECT_TRUE(Key(vk::F12));  // the flip-book starts; its first tick is still to come
+    ASSERT_TRUE(view.GetFlipBook().Playing());
     EXPECT_FALSE(Key(vk::Space));
     EXPECT_FALSE(Key('D'));
-    EXPECT_EQ(view.Canvas().Row(0)[0], 1);
+    EXPECT_EQ(MarkBlue(), 223);
     EXPECT_TRUE(Key(vk::F12));
-    EXPECT_EQ(view.m_animating, 0);
+    EXPECT_FALSE(view.GetFlipBook().Playing());
     EXPECT_TRUE(Frequencies().empty());
 }
 

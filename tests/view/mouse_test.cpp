@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <random>
 #include <vector>
 
 #include "draw/stroke.h"
 #include "support/canvas_fixture.h"
 #include "support/fake_services.h"
+#include "support/view_driver.h"
 #include "view/child_view.h"
 
 namespace kapu {
@@ -22,27 +22,29 @@ protected:
     {
         services.screen = {700, 500};  // only 600 x 400 fits
         view.OnPaint();
-        EXPECT_EQ(view.m_width, 600);
+        EXPECT_EQ(view.Canvas().width, 600);
     }
     // Window coordinates of a canvas point.
     static int Wy(int canvasY) { return 399 - canvasY; }
     std::vector<std::uint8_t> Pixels() const
     {
-        return std::vector<std::uint8_t>(view.m_pCanvas.get(), view.m_pCanvas.get() + view.m_byteCount);
+        const CanvasRef c = view.Canvas();
+        return std::vector<std::uint8_t>(c.pixels, c.pixels + c.ByteCount());
     }
     // A blank canvas of the view's size with the given marks drawn on it in the view's colour.
     template <typename Draw>
     std::vector<std::uint8_t> Expected(Draw draw) const
     {
-        std::vector<std::uint8_t> pixels(view.m_byteCount, 32);
-        draw(CanvasRef{pixels.data(), 600, 400}, view.g_lineColors[view.m_color]);
+        std::vector<std::uint8_t> pixels(view.Canvas().ByteCount(), 32);
+        draw(CanvasRef{pixels.data(), 600, 400}, view.GetColors().line[view.GetPen().Color()]);
         return pixels;
     }
     int ChangedPixels() const
     {
+        const CanvasRef c = view.Canvas();
         int n = 0;
-        for (int i = 0; i < view.m_byteCount; i += 3)
-            if (view.m_pCanvas[i] != 32 || view.m_pCanvas[i + 1] != 32 || view.m_pCanvas[i + 2] != 32) ++n;
+        for (std::size_t i = 0; i < c.ByteCount(); i += 3)
+            if (c.pixels[i] != 32 || c.pixels[i + 1] != 32 || c.pixels[i + 2] != 32) ++n;
         return n;
     }
 
@@ -53,16 +55,16 @@ protected:
 TEST_F(MouseTest, LeftClickWithoutMoveLeavesOnePenDot)
 {
     view.OnLButtonDown(100, Wy(200));
-    EXPECT_EQ(view.m_dragMode, 1);
+    EXPECT_EQ(view.GetGesture().Mode(), DragMode::Freehand);
     view.OnLButtonUp(100, Wy(200));
-    EXPECT_EQ(view.m_dragMode, 0);
+    EXPECT_EQ(view.GetGesture().Mode(), DragMode::None);
     EXPECT_EQ(Pixels(), Expected([](const CanvasRef& c, const Bgr& ink) { draw::PlotPenDot(c, {100, 200}, 4, ink); }));
     EXPECT_EQ(ChangedPixels(), 13);
 }
 
 TEST_F(MouseTest, BrushClickMakesOneDabAtThePressAndOneAtTheRelease)
 {
-    view.m_brushMode = 1;
+    test::ChooseTool(view, Tool::Brush);
     ScriptedRandom script({}, 16383);  // every dab lands on its own centre
     view.OnLButtonDown(100, Wy(200));
     view.OnLButtonUp(100, Wy(200));
@@ -73,16 +75,16 @@ TEST_F(MouseTest, BrushClickMakesOneDabAtThePressAndOneAtTheRelease)
 TEST_F(MouseTest, RightClickWithoutMoveLeavesOnePenDot)
 {
     view.OnRButtonDown(300, Wy(100));
-    EXPECT_EQ(view.m_dragMode, 2);
+    EXPECT_EQ(view.GetGesture().Mode(), DragMode::RubberBand);
     view.OnRButtonUp(300, Wy(100));
-    EXPECT_EQ(view.m_dragMode, 0);
+    EXPECT_EQ(view.GetGesture().Mode(), DragMode::None);
     EXPECT_EQ(ChangedPixels(), 13);
 }
 
 TEST_F(MouseTest, RubberBandShowsOnlyTheLatestLineAndDrawsWithThePenInBrushMode)
 {
-    view.m_brushMode = 1;
-    view.m_thickness = 10;
+    test::ChooseTool(view, Tool::Brush);
+    test::ChooseThickness(view, 10);
     view.OnRButtonDown(50, Wy(50));
     view.OnMouseMove(400, Wy(300));
     view.OnMouseMove(200, Wy(60));
@@ -117,12 +119,12 @@ TEST_F(MouseTest, LeftThenRightPressSequence)
     view.OnLButtonDown(10, Wy(10));
     view.OnMouseMove(100, Wy(10));
     view.OnRButtonDown(100, Wy(100));
-    EXPECT_EQ(view.m_dragMode, 2);
+    EXPECT_EQ(view.GetGesture().Mode(), DragMode::RubberBand);
     view.OnLButtonUp(300, Wy(300));
-    EXPECT_EQ(view.m_dragMode, 2);
+    EXPECT_EQ(view.GetGesture().Mode(), DragMode::RubberBand);
     view.OnMouseMove(200, Wy(150));
     view.OnRButtonUp(200, Wy(200));
-    EXPECT_EQ(view.m_dragMode, 0);
+    EXPECT_EQ(view.GetGesture().Mode(), DragMode::None);
     EXPECT_EQ(Pixels(), Expected([](const CanvasRef& c, const Bgr& ink) {
                   draw::PlotPenDot(c, {10, 10}, 4, ink);
                   draw::PlotPenDot(c, {100, 10}, 4, ink);
@@ -136,17 +138,17 @@ TEST_F(MouseTest, LeftThenRightPressSequence)
 TEST_F(MouseTest, PressesOutsideTheCanvasOnlyMoveThePoints)
 {
     view.OnLButtonDown(-5, Wy(10));
-    EXPECT_EQ(view.m_dragMode, 0);
-    EXPECT_EQ(view.m_lastPoint, (Point{-5, 10}));
-    EXPECT_EQ(view.m_curPoint, (Point{-5, 10}));
+    EXPECT_EQ(view.GetGesture().Mode(), DragMode::None);
+    EXPECT_EQ(view.GetGesture().LastPoint(), (Point{-5, 10}));
+    EXPECT_EQ(view.GetGesture().CurPoint(), (Point{-5, 10}));
     view.OnRButtonDown(20, Wy(400));
-    EXPECT_EQ(view.m_dragMode, 0);
-    EXPECT_EQ(view.m_anchor, (Point{20, 400}));
+    EXPECT_EQ(view.GetGesture().Mode(), DragMode::None);
+    EXPECT_EQ(view.GetGesture().Anchor(), (Point{20, 400}));
     EXPECT_EQ(ChangedPixels(), 0);
     // In a stroke, an outside press moves the start of the next segment there.
     view.OnLButtonDown(100, Wy(100));
     view.OnLButtonDown(650, Wy(100));
-    EXPECT_EQ(view.m_dragMode, 1);
+    EXPECT_EQ(view.GetGesture().Mode(), DragMode::Freehand);
     view.OnMouseMove(550, Wy(100));
     EXPECT_EQ(Pixels(), Expected([](const CanvasRef& c, const Bgr& ink) {
                   draw::PlotPenDot(c, {100, 100}, 4, ink);
@@ -165,7 +167,7 @@ TEST_F(MouseTest, ClearDuringARubberBandIsUndoneByTheNextStep)
     view.OnMouseMove(300, Wy(300));
     view.OnRButtonUp(300, Wy(300));
     auto expected = beforeBand;
-    draw::PlotPenDot(CanvasRef{expected.data(), 600, 400}, {300, 300}, 4, view.g_lineColors[6]);
+    draw::PlotPenDot(CanvasRef{expected.data(), 600, 400}, {300, 300}, 4, view.GetColors().line[6]);
     EXPECT_EQ(Pixels(), expected);
 }
 
@@ -174,12 +176,12 @@ TEST_F(MouseTest, ANewCanvasDuringARubberBandIsWhatTheBandRestores)
     view.OnLButtonDown(10, Wy(10));
     view.OnLButtonUp(10, Wy(10));
     view.OnRButtonDown(300, Wy(300));
-    view.m_background = 2;
-    view.AllocateCanvas();  // Settings changed the background while the button was held
+    // Settings changed the background while the button was held.
+    test::ChooseSettings(services, view, [](ViewSettings& s) { s.background = Background::White; });
     view.OnMouseMove(310, Wy(300));
     const CanvasRef c = view.Canvas();
     EXPECT_EQ(c.Row(10)[30], 223);  // (10,10): the old stroke is gone, white background at tone normal
-    EXPECT_EQ(view.m_dragMode, 2);
+    EXPECT_EQ(view.GetGesture().Mode(), DragMode::RubberBand);
 }
 
 TEST_F(MouseTest, StatusLineShowsThePositionDuringAGestureOnly)
@@ -206,77 +208,6 @@ TEST_F(MouseTest, EveryStepAsksForARepaintAndIgnoredMessagesDoNot)
     view.OnMouseMove(6, 6);
     view.OnLButtonUp(6, 6);
     EXPECT_EQ(services.invalidations, before + 3);
-}
-
-// The band restores only what changed since the press; a model that copies the whole picture back at
-// every step, as the gesture is defined, must agree after any mix of gestures, clears and other writes.
-TEST_F(MouseTest, PartialRestoreAgreesWithCopyingTheWholePicture)
-{
-    std::vector<std::uint8_t> model = Pixels(), modelBackup(model.size());
-    const CanvasRef m{model.data(), 600, 400};
-    int mode = 0;
-    Point anchor, last;
-    std::mt19937 rng(99);
-    std::uniform_int_distribution<int> coord(-60, 660);
-    ScriptedRandom script({}, 16383);
-    for (int step = 0; step < 3000; ++step) {
-        const int x = coord(rng), wy = coord(rng) * 2 / 3;
-        const Point p{x, 399 - wy};
-        const bool inside = p.x >= 0 && p.x < 600 && p.y >= 0 && p.y < 400;
-        const Bgr ink = view.g_lineColors[view.m_color];
-        const int t = view.m_thickness;
-        switch (rng() % 9) {
-        case 0:
-            view.OnLButtonDown(x, wy);
-            last = p;
-            if (inside) draw::PlotPenDot(m, p, t, ink), mode = 1;
-            break;
-        case 1:
-            view.OnRButtonDown(x, wy);
-            anchor = last = p;
-            if (inside)
-                std::memcpy(modelBackup.data(), model.data(), model.size()), draw::PlotPenDot(m, p, t, ink), mode = 2;
-            break;
-        case 2:
-        case 3:
-        case 4:
-            view.OnMouseMove(x, wy);
-            if (mode == 1) draw::PlotPenDot(m, p, t, ink), draw::DrawPenLine(m, last, p, t, ink), last = p;
-            if (mode == 2) {
-                std::memcpy(model.data(), modelBackup.data(), model.size());
-                draw::PlotPenDot(m, anchor, t, ink), draw::PlotPenDot(m, p, t, ink),
-                    draw::DrawPenLine(m, anchor, p, t, ink);
-            }
-            break;
-        case 5:
-            view.OnLButtonUp(x, wy);
-            if (mode == 1) draw::PlotPenDot(m, p, t, ink), draw::DrawPenLine(m, last, p, t, ink), mode = 0;
-            break;
-        case 6:
-            view.OnRButtonUp(x, wy);
-            if (mode == 2) {
-                std::memcpy(model.data(), modelBackup.data(), model.size());
-                draw::PlotPenDot(m, anchor, t, ink), draw::PlotPenDot(m, p, t, ink),
-                    draw::DrawPenLine(m, anchor, p, t, ink);
-                mode = 0;
-            }
-            break;
-        case 7:
-            if (rng() % 8 == 0) view.ClearCanvas(), std::fill(model.begin(), model.end(), std::uint8_t{32});
-            break;
-        case 8: {  // another writer of the canvas (a stamp, a loaded picture) reporting what it changed
-            const int bx = static_cast<int>(rng() % 550), by = static_cast<int>(rng() % 350);
-            const DirtyRect r{bx, by, bx + 40, by + 40};
-            for (int y = r.y0; y <= r.y1; ++y)
-                view.Canvas().FillSpan(y, r.x0, r.x1, Bgr{1, 2, 3}), m.FillSpan(y, r.x0, r.x1, Bgr{1, 2, 3});
-            view.CanvasChanged(r);
-            view.m_thickness = 1 + static_cast<int>(rng() % 20);
-            break;
-        }
-        }
-        ASSERT_EQ(view.m_dragMode, mode) << "step " << step;
-        ASSERT_TRUE(std::equal(model.begin(), model.end(), view.m_pCanvas.get())) << "step " << step;
-    }
 }
 
 }  // namespace

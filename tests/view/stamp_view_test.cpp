@@ -60,15 +60,14 @@ TEST(StampViewTest, StampQueuesTheKeysToneAndPaintsEvenWithAFullQueue)
     for (int i = 0; i < 40; ++i) {
         view.ClearCanvas();
         const int before = services.invalidations;
-        view.StampShape(0, 2, 1, 587);
+        view.StampShape(draw::Shape::Circle, 2, 1, 587);
         EXPECT_EQ(services.invalidations, before + 1);
         // Column 2, band 1 of 600 x 400 with every draw at the middle: centre (150, 150), circle.
         EXPECT_EQ(view.Canvas().Row(150)[150 * 3], 32 + 105) << "stamp " << i;
     }
-    EXPECT_EQ(view.m_tonePlayer.QueuedCount(), 32);  // one sounding, 31 waiting, the rest dropped
-    log.WaitForFirstTone();                          // the head sounds; only then may the player stop
+    EXPECT_EQ(view.GetTonePlayer().QueuedCount(), 32);  // one sounding, 31 waiting, the rest dropped
+    log.WaitForFirstTone();                             // the head sounds; only then may the player stop
     log.Open();
-    view.m_tonePlayer.StopTonePlayer();
     std::lock_guard<std::mutex> lock(log.mutex);
     ASSERT_FALSE(log.tones.empty());
     EXPECT_EQ(log.tones[0], std::make_pair(587u, 150u));

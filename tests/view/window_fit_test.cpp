@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "view/tables.h"
+#include "draw/canvas_sizes.h"
 #include "view/window_fit.h"
 
 namespace kapu {

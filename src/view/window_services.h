@@ -1,26 +1,17 @@
-// What the view's logic asks of the window system. The Qt shell provides it for the real window;
-// tests provide a recording fake, so the view can be driven without a window.
+// What the view's logic asks of the window system. The Qt shell provides it for the real window; tests
+// provide a recording fake, so the view can be driven without a window.
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "view/canvas.h"
+#include "settings/view_settings.h"
 
 namespace kapu {
 
 struct PixelSize {
     int width = 0;
     int height = 0;
-};
-
-// The view fields the Settings dialog edits; it writes them back only on OK.
-struct SettingsTargets {
-    int* tone;
-    int sizeLimit;
-    int* sizeIndex;
-    int* background;
-    char* animName;  // 64-byte field
-    int* animSpeed;
 };
 
 class WindowServices {
@@ -36,19 +27,15 @@ public:
     virtual PixelSize GetViewClientSize() = 0;
     // Moves the main frame (outer rectangle, physical pixels); the view is laid out again.
     virtual void MoveFrame(int x, int y, int width, int height) = 0;
-    // The key's state at the time of the key message being handled: KeyDownBit set while held.
-    virtual short GetKeyState(unsigned virtualKey) = 0;
     // Timer messages with this id reach the view's OnTimer every `milliseconds` until killed.
     virtual void SetTimer(unsigned id, unsigned milliseconds) = 0;
     virtual void KillTimer(unsigned id) = 0;
     // The status bar's single pane; UTF-8.
     virtual void SetStatusText(const std::string& text) = 0;
-    // Shows the whole canvas, row 0 at the bottom, during a paint. `changed` covers every pixel
-    // written since the previous blit (the whole canvas after an allocation).
-    virtual void BlitCanvas(const CanvasRef& canvas, const DirtyRect& changed) = 0;
 
-    // Windows of their own.
-    virtual void RunSettingsDialog(const SettingsTargets& targets) = 0;
+    // Windows of their own. The Settings dialog offers sizes up to `sizeLimit` and returns what was chosen
+    // with OK, nothing after Cancel.
+    virtual std::optional<ViewSettings> RunSettingsDialog(const ViewSettings& current, int sizeLimit) = 0;
     virtual void ShowHowToPlay() = 0;
     virtual void RunAboutBox() = 0;
     virtual void OpenHelpFile(const char* fileName) = 0;

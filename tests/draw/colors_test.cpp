@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "view/tables.h"
+#include "draw/colors.h"
 
 namespace kapu {
 namespace {
 
 struct ToneCase {
-    int tone;
+    Tone tone;
     int h;  // the tone's level
 };
 
@@ -17,8 +17,9 @@ class ColorTablesTest : public ::testing::TestWithParam<ToneCase> {};
 TEST_P(ColorTablesTest, LineAndBackgroundColoursFollowTheTone)
 {
     const int h = GetParam().h, l = 255 - h;
-    Bgr line[kLineColorCount], background[kBackgroundCount];
-    ComputeColorTables(GetParam().tone, line, background);
+    const ColorTables tables = ComputeColorTables(GetParam().tone);
+    const Bgr(&line)[kLineColorCount] = tables.line;
+    const Bgr(&background)[kBackgroundCount] = tables.background;
     const Bgr expectLine[kLineColorCount] = {{l, h, h}, {h, h, l}, {l, h, l}, {h, l, h},
                                              {l, l, h}, {h, l, l}, {l, l, l}, {h, h, h}};
     for (int i = 0; i < kLineColorCount; ++i) EXPECT_EQ(line[i], expectLine[i]) << "line colour " << i;
@@ -30,18 +31,19 @@ TEST_P(ColorTablesTest, LineAndBackgroundColoursFollowTheTone)
     EXPECT_EQ(line[6], background[2]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tones, ColorTablesTest, ::testing::Values(ToneCase{0, 0}, ToneCase{1, 32}, ToneCase{2, 64}),
-                         [](const auto& info) { return "Tone" + std::to_string(info.param.tone); });
+INSTANTIATE_TEST_SUITE_P(Tones, ColorTablesTest,
+                         ::testing::Values(ToneCase{Tone::Crisp, 0}, ToneCase{Tone::Normal, 32},
+                                           ToneCase{Tone::Soft, 64}),
+                         [](const auto& info) { return "Tone" + std::to_string(static_cast<int>(info.param.tone)); });
 
 TEST(ColorTablesTest, NormalToneValuesAsPublished)
 {
-    Bgr line[kLineColorCount], background[kBackgroundCount];
-    ComputeColorTables(1, line, background);
-    EXPECT_EQ(line[0], (Bgr{223, 32, 32}));
-    EXPECT_EQ(line[5], (Bgr{32, 223, 223}));
-    ComputeColorTables(2, line, background);
-    EXPECT_EQ(line[2], (Bgr{191, 64, 191}));
-    EXPECT_EQ(background[2], (Bgr{191, 191, 191}));
+    const ColorTables normal = ComputeColorTables(Tone::Normal);
+    EXPECT_EQ(normal.line[0], (Bgr{223, 32, 32}));
+    EXPECT_EQ(normal.line[5], (Bgr{32, 223, 223}));
+    const ColorTables soft = ComputeColorTables(Tone::Soft);
+    EXPECT_EQ(soft.line[2], (Bgr{191, 64, 191}));
+    EXPECT_EQ(soft.BackgroundOf(Background::White), (Bgr{191, 191, 191}));
 }
 
 }  // namespace

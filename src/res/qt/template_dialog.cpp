@@ -1,6 +1,6 @@
-#include "app/template_dialog.h"
+#include "res/qt/template_dialog.h"
 
-#include "app/app_icon.h"
+#include "res/qt/app_icon.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -13,7 +13,6 @@
 #include "view/child_view.h"
 
 class QLabel;
-class QPainter;
 
 namespace kapu {
 
@@ -25,7 +24,8 @@ public:
     explicit ChildViewWidget(QWidget* parent = nullptr, Beeper beeper = {});
     ~ChildViewWidget() override;
 
-    CChildView& View() { return m_view; }
+    CChildView& ChildView() { return m_view; }
+    const CChildView& ChildView() const { return m_view; }
     // The status bar pane the status line is written into.
     void SetStatusPane(QLabel* pane) { m_statusPane = pane; }
     // Called once, when the first paint that showed the canvas has ended (start-up measurements).
@@ -37,12 +37,10 @@ public:
     PixelSize GetFrameWindowSize() override;
     PixelSize GetViewClientSize() override;
     void MoveFrame(int x, int y, int width, int height) override;
-    short GetKeyState(unsigned virtualKey) override;
     void SetTimer(unsigned id, unsigned milliseconds) override;
     void KillTimer(unsigned id) override;
     void SetStatusText(const std::string& text) override;
-    void BlitCanvas(const CanvasRef& canvas, const DirtyRect& changed) override;
-    void RunSettingsDialog(const SettingsTargets& targets) override;
+    std::optional<ViewSettings> RunSettingsDialog(const ViewSettings& current, int sizeLimit) override;
     void ShowHowToPlay() override;
     void RunAboutBox() override;
     void OpenHelpFile(const char* fileName) override;
@@ -64,17 +62,15 @@ private:
     QPoint PhysicalPosition(const QMouseEvent* event) const;
     // The window area (logical coordinates) that shows a rectangle of the canvas.
     QRect WindowRectOf(const DirtyRect& rect) const;
+    // Brings the screen image in step with the canvas where it changed.
+    void UpdateScreenImage(const CChildView::PaintUpdate& update);
 
     CChildView m_view;
-    QImage m_screenImage;           // top-down copy of the canvas, kept in step with it at each paint
-    QPainter* m_painter = nullptr;  // set while a paint event runs
-    QRect m_paintRect;
+    QImage m_screenImage;  // top-down copy of the canvas, kept in step with it at each paint
     QLabel* m_statusPane = nullptr;
     std::function<void()> m_afterFirstPaint;
     std::map<unsigned, QBasicTimer> m_timers;  // by the view's timer id
     QPointer<CDspHelp> m_pHelpDlg;             // How to play: made at its first showing, kept until the view goes
-    // Modifiers of the key event being handled: the key state "at the time of the key message".
-    std::optional<Qt::KeyboardModifiers> m_keyModifiers;
     // The key-down last handled, and whether the view consumed it: its KeyPress (and a second override
     // Qt makes for key presses sent by programs) must not act again. Cleared by the key's release.
     struct KeyStamp {

@@ -5,11 +5,12 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/virtual_keys.h"
 #include "bmp/bmp.h"
 #include "support/fake_services.h"
 #include "support/temp_cwd.h"
+#include "support/view_driver.h"
 #include "view/child_view.h"
+#include "view/virtual_keys.h"
 
 namespace kapu {
 namespace {
@@ -33,13 +34,13 @@ protected:
         ASSERT_EQ(WriteBmp(width, height, pixels.data(), file), 0);
     }
     // The frame number the canvas shows (0 for black).
-    int Shown() const { return view.m_pCanvas[0] / 10; }
+    int Shown() const { return view.Canvas().pixels[0] / 10; }
     // Runs ticks and records (frame on the canvas, frame number in the status line) after each.
     std::vector<int> Ticks(int n)
     {
         std::vector<int> shown;
         for (int i = 0; i < n; ++i) {
-            if (!view.m_animating) break;
+            if (!view.GetFlipBook().Playing()) break;
             view.OnTimer(1);
             shown.push_back(Shown());
         }
@@ -79,16 +80,17 @@ TEST_F(AnimationTest, TicksShowTheFrameNumberAndRestartTheTimer)
     EXPECT_EQ(services.timerStarts.back(), std::make_pair(1u, 10u));
     const unsigned intervals[] = {250, 500, 1000};
     for (int speed = 0; speed < 3; ++speed) {
-        view.m_animSpeed = speed;  // taken when the timer is next started
+        // Taken when the timer is next started.
+        test::ChooseSettings(services, view, [speed](ViewSettings& s) { s.animSpeed = static_cast<AnimSpeed>(speed); });
         view.OnTimer(1);
         EXPECT_EQ(services.timerStarts.back(), std::make_pair(1u, intervals[speed]));
         view.OnPaint();
-        EXPECT_EQ(services.status, "アニメーション 画像" + std::to_string(view.m_animFrame));
+        EXPECT_EQ(services.status, "アニメーション 画像" + std::to_string(view.GetFlipBook().Frame()));
     }
-    EXPECT_EQ(view.m_animFrame, 1);  // 1, 2, then 1 again
+    EXPECT_EQ(view.GetFlipBook().Frame(), 1);  // 1, 2, then 1 again
     // F12 stops, leaves the last frame and brings the drawing status line back.
-    view.OnFunctionKey(vk::F12);
-    EXPECT_EQ(view.m_animating, 0);
+    view.OnFunctionKey({vk::F12});
+    EXPECT_FALSE(view.GetFlipBook().Playing());
     EXPECT_EQ(services.timers.count(1), 0u);
     EXPECT_EQ(Shown(), 1);
     view.OnPaint();
@@ -101,9 +103,9 @@ TEST_F(AnimationTest, NoFrameOneEndsTheModeAtTheFirstTickWithABlackCanvas)
     MakeFrame(1, "KAPU", 750, 500);  // frame 1 of another size counts as missing
     view.StartAnimation();
     EXPECT_EQ(Ticks(1), (std::vector<int>{0}));
-    EXPECT_EQ(view.m_animating, 0);
+    EXPECT_FALSE(view.GetFlipBook().Playing());
     EXPECT_EQ(services.timers.count(1), 0u);
-    EXPECT_EQ(view.m_pCanvas[0], 0);
+    EXPECT_EQ(view.Canvas().pixels[0], 0);
 }
 
 TEST_F(AnimationTest, AWrongSizeFrameEndsTheSeriesAndADeletedFrameOneLeavesBlack)
@@ -117,18 +119,18 @@ TEST_F(AnimationTest, AWrongSizeFrameEndsTheSeriesAndADeletedFrameOneLeavesBlack
     // The tick after frame 2 wraps: frame 1 is gone, so the canvas stays black with number 1, and the
     // next tick goes on with frame 2.
     EXPECT_EQ(Ticks(2), (std::vector<int>{0, 2}));
-    EXPECT_EQ(view.m_animating, 1);
+    EXPECT_TRUE(view.GetFlipBook().Playing());
 }
 
 TEST_F(AnimationTest, TheCommonNameChoosesTheFiles)
 {
     MakeFrame(1, "");  // "1.BMP"
     MakeFrame(2, "pic");
-    std::snprintf(view.m_animName, sizeof view.m_animName, "%s", "");
+    test::ChooseSettings(services, view, [](ViewSettings& s) { s.animName = ""; });
     view.StartAnimation();
     EXPECT_EQ(Ticks(2), (std::vector<int>{1, 1}));
-    std::snprintf(view.m_animName, sizeof view.m_animName, "%s", "pic");  // taken at the next tick
-    EXPECT_EQ(Ticks(1), (std::vector<int>{2}));                           // frame 2 now comes from "pic2.BMP"
+    test::ChooseSettings(services, view, [](ViewSettings& s) { s.animName = "pic"; });  // taken at the next tick
+    EXPECT_EQ(Ticks(1), (std::vector<int>{2}));  // frame 2 now comes from "pic2.BMP"
 }
 
 }  // namespace

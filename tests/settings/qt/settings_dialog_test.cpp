@@ -11,14 +11,15 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstring>
 #include <fstream>
 #include <functional>
 
-#include "app/help_windows.h"
-#include "settings/window_size_dialog.h"
+#include "res/menu.h"
+#include "res/qt/help_windows.h"
+#include "settings/qt/window_size_dialog.h"
 #include "support/gui_helpers.h"
 #include "support/temp_cwd.h"
+#include "support/view_driver.h"
 
 namespace kapu {
 namespace {
@@ -109,9 +110,7 @@ TEST(TemplateDialogTest, EveryControlStandsWhereItsTemplateSays)
 
 TEST(TemplateDialogTest, SettingsHasFourRadioGroupsThatExcludeOnlyWithin)
 {
-    int tone = 1, size = 0, background = 0, speed = 1;
-    char name[64] = "KAPU";
-    CWindowSize dialog(&tone, 5, &size, &background, name, &speed);
+    CWindowSize dialog(ViewSettings{}, 5);
     const std::pair<int, int> groups[] = {
         {res::IdcSizeFirst, 6}, {res::IdcBackgroundFirst, 3}, {res::IdcSpeedFirst, 3}, {res::IdcToneFirst, 3}};
     for (auto [first, count] : groups) {
@@ -120,7 +119,7 @@ TEST(TemplateDialogTest, SettingsHasFourRadioGroupsThatExcludeOnlyWithin)
         ASSERT_EQ(group->buttons().size(), count);
         for (int i = 0; i < count; ++i) EXPECT_EQ(group->button(i), dialog.Control(first + i));
     }
-    // The choices loaded from the targets.
+    // The choices loaded from the current settings.
     EXPECT_TRUE(static_cast<QRadioButton*>(dialog.Control(res::IdcSizeFirst))->isChecked());
     EXPECT_TRUE(static_cast<QRadioButton*>(dialog.Control(res::IdcToneFirst + 1))->isChecked());
     EXPECT_EQ(static_cast<QLineEdit*>(dialog.Control(res::IdcAnimName))->text(), "KAPU");
@@ -138,9 +137,7 @@ TEST(TemplateDialogTest, SizesAboveTheLimitCannotBeChosen)
         int firstDisabled;
     };
     for (Case c : {Case{2, 3}, Case{5, 6}, Case{0, 1}, Case{-1, 0}}) {
-        int tone = 1, size = 0, background = 0, speed = 1;
-        char name[64] = "KAPU";
-        CWindowSize dialog(&tone, c.limit, &size, &background, name, &speed);
+        CWindowSize dialog(ViewSettings{}, c.limit);
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(dialog.Control(res::IdcSizeFirst + i)->isEnabled(), i < c.firstDisabled)
                 << "limit " << c.limit << " size " << i;
@@ -150,10 +147,11 @@ TEST(TemplateDialogTest, SizesAboveTheLimitCannotBeChosen)
 // Settings through the main window: the dialog is modal, so the test acts on it from the event loop.
 class SettingsFlowTest : public ::testing::Test {
 protected:
-    SettingsFlowTest() : widget(shown.frame->View()), view(widget->View()) {}
+    SettingsFlowTest() : widget(shown.frame->ViewWidget()), view(widget->ChildView()) {}
 
-    // Opens Settings, lets `act` work on the dialog once it is up, and returns when the dialog has ended.
-    void RunSettings(const std::function<void(CWindowSize&)>& act)
+    // Opens Settings (by default through the menu command), lets `act` work on the dialog once it is up,
+    // and returns when the dialog has ended.
+    void RunSettings(const std::function<void(CWindowSize&)>& act, const std::function<void()>& open = {})
     {
         bool acted = false;
         QTimer poll;
@@ -165,7 +163,10 @@ protected:
             act(*dialog);
         });
         poll.start();
-        ASSERT_TRUE(view.OnCmdMsg(cmd::Settings));
+        if (open)
+            open();
+        else
+            ASSERT_TRUE(view.OnCmdMsg(cmd::Settings));
         EXPECT_TRUE(acted);
         shown.Settle();
     }
@@ -176,16 +177,20 @@ protected:
     }
     static void Ok(CWindowSize& d) { static_cast<QPushButton*>(d.Control(res::IdOk))->click(); }
 
-    // A mark on the canvas that only a fresh canvas loses.
+    // A purple dot at canvas (5, 5), a colour no fresh canvas has: only a fresh canvas loses it.
     void Mark()
     {
-        view.Canvas().SetPixel(5, 5, Bgr{1, 2, 3});
-        view.CanvasChanged(view.Canvas().Whole());
+        test::Key(view, vk::F3);
+        const int y = view.Canvas().height - 1 - 5;
+        view.OnLButtonDown(5, y);
+        view.OnLButtonUp(5, y);
+        test::Key(view, vk::F7);
     }
     bool Marked() const
     {
         const std::uint8_t* p = view.Canvas().Row(5) + 5 * 3;
-        return p[0] == 1 && p[1] == 2 && p[2] == 3;
+        const Bgr purple = view.GetColors().line[2];
+        return p[0] == purple.b && p[1] == purple.g && p[2] == purple.r;
     }
 
     test::ShownFrame shown;
@@ -203,23 +208,20 @@ TEST_F(SettingsFlowTest, CancelInAnyWayLeavesEveryFieldAndTheCanvas)
     for (const auto& cancel : cancels) {
         Mark();
         const std::uint8_t* canvas = view.Canvas().Row(0);
-        const int tone = view.m_tone, size = view.m_sizeIndex, background = view.m_background, speed = view.m_animSpeed;
+        const ViewSettings before = view.GetSettings();
         RunSettings([&](CWindowSize& d) {
-            Choose(d, res::IdcToneFirst + (tone + 1) % 3);
-            Choose(d, res::IdcSizeFirst + (size == 0 ? 1 : 0));
+            Choose(d, res::IdcToneFirst + (static_cast<int>(before.tone) + 1) % 3);
+            Choose(d, res::IdcSizeFirst + (before.sizeIndex == 0 ? 1 : 0));
             Choose(d, res::IdcBackgroundFirst + 2);
             Choose(d, res::IdcSpeedFirst + 2);
             Name(d, "OTHER");
             cancel(d);
         });
-        EXPECT_EQ(view.m_tone, tone);
-        EXPECT_EQ(view.m_sizeIndex, size);
-        EXPECT_EQ(view.m_background, background);
-        EXPECT_EQ(view.m_animSpeed, speed);
-        EXPECT_STREQ(view.m_animName, "KAPU");
+        EXPECT_EQ(view.GetSettings(), before);
+        EXPECT_EQ(view.GetSettings().animName, "KAPU");
         EXPECT_EQ(view.Canvas().Row(0), canvas);
         EXPECT_TRUE(Marked());
-        EXPECT_EQ(view.m_placePending, 0);
+        EXPECT_FALSE(view.PlacePending());
     }
 }
 
@@ -233,12 +235,12 @@ TEST_F(SettingsFlowTest, NameOrSpeedAloneKeepTheCanvasAndTheWindowsPlace)
         Name(d, "ZOO");
         Ok(d);
     });
-    EXPECT_STREQ(view.m_animName, "ZOO");
+    EXPECT_EQ(view.GetSettings().animName, "ZOO");
     RunSettings([](CWindowSize& d) {
         Choose(d, res::IdcSpeedFirst + 2);
         Ok(d);
     });
-    EXPECT_EQ(view.m_animSpeed, 2);
+    EXPECT_EQ(view.GetSettings().animSpeed, AnimSpeed::Slow);
     EXPECT_TRUE(Marked());
     EXPECT_EQ(shown.frame->pos(), place);
 }
@@ -253,7 +255,7 @@ TEST_F(SettingsFlowTest, ANewToneGivesAFreshCanvasAndRecentresTheWindow)
         Choose(d, res::IdcToneFirst + 0);
         Ok(d);
     });
-    EXPECT_EQ(view.m_tone, 0);
+    EXPECT_EQ(view.GetSettings().tone, Tone::Crisp);
     EXPECT_FALSE(Marked());
     EXPECT_EQ(shown.frame->pos(), centred);
 }
@@ -264,8 +266,8 @@ TEST_F(SettingsFlowTest, ASmallerSizeGivesThatCanvas)
         Choose(d, res::IdcSizeFirst + 1);
         Ok(d);
     });
-    EXPECT_EQ(view.m_width, 750);
-    EXPECT_EQ(view.m_height, 500);
+    EXPECT_EQ(view.Canvas().width, 750);
+    EXPECT_EQ(view.Canvas().height, 500);
     EXPECT_EQ(test::GrabView(*shown.frame).size(), QSize(750, 500));
 }
 
@@ -275,29 +277,31 @@ TEST_F(SettingsFlowTest, LongNamesAreCutToWholeCharactersWithinSixtyTwoBytes)
         Name(d, QString(70, QChar('a')));
         Ok(d);
     });
-    EXPECT_EQ(std::strlen(view.m_animName), 62u);
+    EXPECT_EQ(view.GetSettings().animName.size(), 62u);
     const QString japanese = QString::fromUtf8("どうぶつ").repeated(8);  // 96 bytes of 3-byte characters
     RunSettings([&](CWindowSize& d) {
         Name(d, japanese);
         Ok(d);
     });
-    EXPECT_EQ(std::strlen(view.m_animName), 60u);
-    EXPECT_EQ(QString::fromUtf8(view.m_animName), japanese.left(20));
+    EXPECT_EQ(view.GetSettings().animName.size(), 60u);
+    EXPECT_EQ(QString::fromStdString(view.GetSettings().animName), japanese.left(20));
 }
 
 TEST_F(SettingsFlowTest, TheSizeLimitReachesTheDialog)
 {
-    view.m_sizeLimit = 2;
-    RunSettings([](CWindowSize& d) {
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(d.Control(res::IdcSizeFirst + i)->isEnabled(), i <= 2) << i;
-        d.reject();
-    });
+    // The view hands over the limit of its screen; a screen where only 900 x 600 fits gives 2.
+    RunSettings(
+        [](CWindowSize& d) {
+            for (int i = 0; i < 6; ++i) EXPECT_EQ(d.Control(res::IdcSizeFirst + i)->isEnabled(), i <= 2) << i;
+            d.reject();
+        },
+        [this] { EXPECT_EQ(widget->RunSettingsDialog(view.GetSettings(), 2), std::nullopt); });
 }
 
 TEST(HelpCommandsTest, HowToPlayIsOneWindowShownAgainAndGoesWithTheView)
 {
     test::ShownFrame shown;
-    CChildView& view = shown.frame->View()->View();
+    CChildView& view = shown.frame->ViewWidget()->ChildView();
     view.OnCmdMsg(cmd::HowToPlay);
     view.OnCmdMsg(cmd::HowToPlay);
     QList<CDspHelp*> windows = shown.frame->findChildren<CDspHelp*>();
@@ -340,7 +344,7 @@ TEST(HelpCommandsTest, AboutIsModalWithTheIconAndEndsWithOk)
         static_cast<QPushButton*>(about->Control(res::IdOk))->click();
     });
     poll.start();
-    shown.frame->View()->View().OnCmdMsg(cmd::About);
+    shown.frame->ViewWidget()->ChildView().OnCmdMsg(cmd::About);
     EXPECT_TRUE(seen);
 }
 
@@ -351,7 +355,7 @@ TEST(HelpCommandsTest, HelpWithoutAViewerShowsTheProgramsOwnHelp)
     for (bool withFile : {false, true}) {
         if (withFile) std::ofstream("KAPU.chm") << "not really";
         test::ShownFrame shown;
-        shown.frame->View()->View().OnCmdMsg(cmd::HelpFile);  // returns at once
+        shown.frame->ViewWidget()->ChildView().OnCmdMsg(cmd::HelpFile);  // returns at once
         HelpWindow* help = nullptr;
         for (int i = 0; i < 400 && !(help && help->isVisible()); ++i) {
             QTest::qWait(10);

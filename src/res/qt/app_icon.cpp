@@ -1,4 +1,4 @@
-#include "app/app_icon.h"
+#include "res/qt/app_icon.h"
 
 namespace kapu {
 

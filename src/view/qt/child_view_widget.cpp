@@ -1,4 +1,4 @@
-#include "view/child_view_widget.h"
+#include "view/qt/child_view_widget.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,11 +11,11 @@
 #include <cmath>
 #include <utility>
 
-#include "app/help_windows.h"
-#include "app/virtual_keys.h"
-#include "settings/window_size_dialog.h"
-#include "view/key_translate.h"
+#include "draw/canvas_sizes.h"
+#include "res/qt/help_windows.h"
+#include "settings/qt/window_size_dialog.h"
 #include "view/present.h"
+#include "view/qt/key_translate.h"
 
 namespace kapu {
 
@@ -47,7 +47,8 @@ void ChildViewWidget::InvalidateRect()
 QRect ChildViewWidget::WindowRectOf(const DirtyRect& rect) const
 {
     const qreal dpr = PixelRatio();
-    const int top = m_view.m_height - 1 - rect.y1, bottom = m_view.m_height - 1 - rect.y0;
+    const int height = m_view.Canvas().height;
+    const int top = height - 1 - rect.y1, bottom = height - 1 - rect.y0;
     const int left = qFloor(rect.x0 / dpr), right = qCeil((rect.x1 + 1) / dpr);
     const int y0 = qFloor(top / dpr), y1 = qCeil((bottom + 1) / dpr);
     return QRect(left, y0, right - left, y1 - y0);
@@ -108,20 +109,11 @@ void ChildViewWidget::MoveFrame(int x, int y, int /*width*/, int /*height*/)
     // The frame's layout keeps it at exactly menu bar + view + status bar, so sizing the view sizes
     // the frame to the requested outer size.
     const qreal dpr = PixelRatio();
-    setFixedSize(static_cast<int>(std::ceil(m_view.m_width / dpr)), static_cast<int>(std::ceil(m_view.m_height / dpr)));
+    const CanvasRef canvas = m_view.Canvas();
+    setFixedSize(static_cast<int>(std::ceil(canvas.width / dpr)), static_cast<int>(std::ceil(canvas.height / dpr)));
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
     window()->move(origin + QPoint(static_cast<int>(x / dpr), static_cast<int>(y / dpr)));
-}
-
-short ChildViewWidget::GetKeyState(unsigned virtualKey)
-{
-    const Qt::KeyboardModifiers mods = m_keyModifiers ? *m_keyModifiers : QGuiApplication::queryKeyboardModifiers();
-    bool down = false;
-    if (virtualKey == vk::Shift) down = mods & Qt::ShiftModifier;
-    if (virtualKey == vk::Control) down = mods & Qt::ControlModifier;
-    if (virtualKey == vk::Menu) down = mods & Qt::AltModifier;
-    return down ? vk::KeyDownBit : 0;
 }
 
 void ChildViewWidget::SetTimer(unsigned id, unsigned milliseconds)
@@ -145,13 +137,11 @@ bool ChildViewWidget::HandleKeyDown(const QKeyEvent& event)
 {
     const unsigned key = VirtualKeyFromEvent(event);
     if (key == 0) return false;
-    // Alt combinations arrive as system key-downs, and so does F10 alone.
-    const bool alt = event.modifiers() & Qt::AltModifier;
-    const unsigned message = alt || key == vk::F10 ? vk::WmSysKeyDown : vk::WmKeyDown;
-    m_keyModifiers = event.modifiers();
-    const bool consumed = m_view.PreTranslateMessage({message, key});
-    m_keyModifiers.reset();
-    return consumed;
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    return m_view.PreTranslateMessage(
+        {key,
+         {mods.testFlag(Qt::ShiftModifier), mods.testFlag(Qt::ControlModifier), mods.testFlag(Qt::AltModifier)},
+         event.isAutoRepeat()});
 }
 
 // Every key-down reaches the view as a ShortcutOverride before any shortcut sees it: that is where the
@@ -174,7 +164,6 @@ bool ChildViewWidget::event(QEvent* event)
     }
     if (!seen) HandleKeyDown(*keyEvent);  // a key-down that came without an override
     return true;
-    return QWidget::event(event);
 }
 
 void ChildViewWidget::SetStatusText(const std::string& text)
@@ -182,39 +171,42 @@ void ChildViewWidget::SetStatusText(const std::string& text)
     if (m_statusPane) m_statusPane->setText(QString::fromStdString(text));
 }
 
-void ChildViewWidget::BlitCanvas(const CanvasRef& canvas, const DirtyRect& changed)
+void ChildViewWidget::UpdateScreenImage(const CChildView::PaintUpdate& update)
 {
-    const qreal dpr = PixelRatio();
-    DirtyRect convert = changed;
+    const CanvasRef& canvas = update.canvas;
+    DirtyRect convert = update.changed;
     if (m_screenImage.width() != canvas.width || m_screenImage.height() != canvas.height) {
         m_screenImage = QImage(canvas.width, canvas.height, QImage::Format_RGB32);
         convert = canvas.Whole();
     }
-    m_screenImage.setDevicePixelRatio(dpr);
+    m_screenImage.setDevicePixelRatio(PixelRatio());
     ConvertToXrgb32(canvas, convert, reinterpret_cast<std::uint32_t*>(m_screenImage.bits()),
                     static_cast<std::size_t>(m_screenImage.bytesPerLine()) / 4);
-    if (!m_painter) return;
-    // Draw only the part the paint event asks for; image pixels map 1:1 onto physical pixels.
-    const QRect source(qFloor(m_paintRect.x() * dpr), qFloor(m_paintRect.y() * dpr), qCeil(m_paintRect.width() * dpr),
-                       qCeil(m_paintRect.height() * dpr));
-    m_painter->drawImage(QRectF(source.x() / dpr, source.y() / dpr, source.width() / dpr, source.height() / dpr),
-                         m_screenImage, source);
 }
 
+// The Scribble way: the view says what changed since the last paint, the widget converts that into its
+// screen image and draws the part the paint event asks for, image pixels 1:1 onto physical pixels.
 void ChildViewWidget::paintEvent(QPaintEvent* event)
 {
+    const CChildView::PaintUpdate update = m_view.OnPaint();
+    if (!update.canvas.pixels) return;
+    UpdateScreenImage(update);
+    const qreal dpr = PixelRatio();
+    const QRect area = event->rect();
+    const QRect source(qFloor(area.x() * dpr), qFloor(area.y() * dpr), qCeil(area.width() * dpr),
+                       qCeil(area.height() * dpr));
     QPainter painter(this);
-    m_painter = &painter;
-    m_paintRect = event->rect();
-    m_view.OnPaint();
-    m_painter = nullptr;
-    if (m_afterFirstPaint && m_view.HasCanvas()) std::exchange(m_afterFirstPaint, nullptr)();
+    painter.drawImage(QRectF(source.x() / dpr, source.y() / dpr, source.width() / dpr, source.height() / dpr),
+                      m_screenImage, source);
+    painter.end();
+    if (m_afterFirstPaint) std::exchange(m_afterFirstPaint, nullptr)();
 }
 
-void ChildViewWidget::RunSettingsDialog(const SettingsTargets& targets)
+std::optional<ViewSettings> ChildViewWidget::RunSettingsDialog(const ViewSettings& current, int sizeLimit)
 {
-    CWindowSize dialog(targets, window());
-    dialog.exec();  // the animation's timer keeps running meanwhile
+    CWindowSize dialog(current, sizeLimit, window());
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;  // the animation's timer runs on meanwhile
+    return dialog.Chosen();
 }
 
 void ChildViewWidget::ShowHowToPlay()

@@ -1,11 +1,11 @@
-#include "view/key_translate.h"
+#include "view/qt/key_translate.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 
-#include "app/virtual_keys.h"
 #include "res/menu.h"
 #include "view/key_map.h"
+#include "view/virtual_keys.h"
 
 namespace kapu {
 namespace {
@@ -56,11 +56,11 @@ QKeyCombination QtKeyFromVirtualKey(unsigned virtualKey, int modifiers)
         key = static_cast<Qt::Key>(virtualKey);  // Qt's letter and digit keys use the same codes
     else if (virtualKey >= vk::F1 && virtualKey <= vk::F12)
         key = static_cast<Qt::Key>(Qt::Key_F1 + (virtualKey - vk::F1));
-    else if (virtualKey == 0x2D)
+    else if (virtualKey == vk::Insert)
         key = Qt::Key_Insert;
     else if (virtualKey == vk::Delete)
         key = Qt::Key_Delete;
-    else if (virtualKey == 0x08)
+    else if (virtualKey == vk::Backspace)
         key = Qt::Key_Backspace;
     Qt::KeyboardModifiers mods;
     if (modifiers & res::AccelShift) mods |= Qt::ShiftModifier;

@@ -1,4 +1,4 @@
-#include "app/help_windows.h"
+#include "res/qt/help_windows.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 
 #include <QTextBrowser>
 
-#include "app/template_dialog.h"
+#include "res/qt/template_dialog.h"
 
 namespace kapu {
 

@@ -8,6 +8,7 @@
 
 #include "support/canvas_fixture.h"
 #include "support/gui_helpers.h"
+#include "support/view_driver.h"
 
 namespace kapu {
 namespace {
@@ -16,7 +17,7 @@ using test::ScriptedRandom;
 
 class DispatchGuiTest : public ::testing::Test {
 protected:
-    DispatchGuiTest() : widget(shown.frame->View()), view(widget->View()) { widget->setFocus(); }
+    DispatchGuiTest() : widget(shown.frame->ViewWidget()), view(widget->ChildView()) { widget->setFocus(); }
 
     // A key-down as the window system delivers it: ShortcutOverride, then (if nobody took the key as
     // a shortcut) KeyPress, both carrying the native scan code.
@@ -37,8 +38,9 @@ protected:
     // True when the centre of the grid cell (every draw at the middle) is no longer background.
     bool Stamped(int column, int band) const
     {
-        const int x = view.m_width * column / 10 + view.m_width / 20;
-        const int y = view.m_height * band / 4 + view.m_height / 8;
+        const int width = view.Canvas().width, height = view.Canvas().height;
+        const int x = width * column / 10 + width / 20;
+        const int y = height * band / 4 + height / 8;
         return view.Canvas().Row(y)[x * 3] != 32;
     }
     QAction* Accelerator(const QKeySequence& keys) const
@@ -114,18 +116,23 @@ TEST_F(DispatchGuiTest, TheViewTakesItsKeysBeforeTheAccelerators)
 {
     // Shift+Delete clears (the accelerator table never sees it) unless the animation runs.
     QSignalSpy cut(Accelerator(QKeySequence(Qt::ShiftModifier | Qt::Key_Delete)), &QAction::triggered);
-    view.Canvas().FillSpan(0, 0, 5, Bgr{1, 1, 1});
+    const int bottom = view.Canvas().height - 1;
+    view.OnLButtonDown(2, bottom - 2);  // a white dot at canvas (2, 2)
+    view.OnLButtonUp(2, bottom - 2);
+    EXPECT_EQ(view.Canvas().Row(2)[6], 223);
     QTest::keyClick(widget, Qt::Key_Delete, Qt::ShiftModifier);
-    EXPECT_EQ(view.Canvas().Row(0)[0], 32);
+    EXPECT_EQ(view.Canvas().Row(2)[6], 32);
     EXPECT_EQ(cut.count(), 0);
-    view.m_animating = 1;
+    QTest::keyClick(widget, Qt::Key_F12);  // the flip-book; no event runs its first tick in between
+    ASSERT_TRUE(view.GetFlipBook().Playing());
     QTest::keyClick(widget, Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_EQ(cut.count(), 1);
-    view.m_animating = 0;
+    QTest::keyClick(widget, Qt::Key_F12);
+    ASSERT_FALSE(view.GetFlipBook().Playing());
     // F6 is the yellow colour, not the accelerator.
     QSignalSpy f6(Accelerator(QKeySequence(Qt::Key_F6)), &QAction::triggered);
     QTest::keyClick(widget, Qt::Key_F6);
-    EXPECT_EQ(view.m_color, 5);
+    EXPECT_EQ(view.GetPen().Color(), 5);
     EXPECT_EQ(f6.count(), 0);
 }
 
@@ -134,9 +141,9 @@ TEST_F(DispatchGuiTest, AltKeepsItsMeaningAndEscIsSwallowed)
     QTest::keyClick(widget, Qt::Key_A, Qt::AltModifier);
     QTest::keyClick(widget, Qt::Key_F10, Qt::AltModifier);
     EXPECT_FALSE(Stamped(0, 1));
-    EXPECT_EQ(view.m_thickness, 4);
+    EXPECT_EQ(view.GetPen().Thickness(), 4);
     QTest::keyClick(widget, Qt::Key_F10);  // F10 alone: thicker
-    EXPECT_EQ(view.m_thickness, 6);
+    EXPECT_EQ(view.GetPen().Thickness(), 6);
     QTest::keyClick(widget, Qt::Key_Escape);
     EXPECT_TRUE(shown.frame->isVisible());
 }
@@ -144,11 +151,11 @@ TEST_F(DispatchGuiTest, AltKeepsItsMeaningAndEscIsSwallowed)
 TEST_F(DispatchGuiTest, HeldKeysRepeatTheirAction)
 {
     for (int i = 0; i < 3; ++i) SendNative(Qt::Key_F10, 76, {}, i > 0);
-    EXPECT_EQ(view.m_thickness, 10);
+    EXPECT_EQ(view.GetPen().Thickness(), 10);
     // A key press sent by a program: Qt makes its override itself; the key still acts once.
     QKeyEvent press(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier, 76, 0, 0);
     QApplication::sendEvent(widget, &press);
-    EXPECT_EQ(view.m_thickness, 13);
+    EXPECT_EQ(view.GetPen().Thickness(), 13);
     view.ClearCanvas();
     SendNative(Qt::Key_D, 40, {}, true);
     EXPECT_TRUE(Stamped(2, 1));
@@ -156,10 +163,11 @@ TEST_F(DispatchGuiTest, HeldKeysRepeatTheirAction)
 
 TEST_F(DispatchGuiTest, SpaceClearsAndTheScreenFollows)
 {
-    view.Canvas().FillSpan(view.m_height - 1, 0, 20, Bgr{0, 0, 255});
-    view.CanvasChanged({0, view.m_height - 1, 20, view.m_height - 1});
+    test::Key(view, vk::F2);
+    view.OnLButtonDown(5, 1);  // a red dot reaching the top row
+    view.OnLButtonUp(5, 1);
     widget->repaint();
-    EXPECT_EQ(test::GrabView(*shown.frame).pixel(5, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(test::GrabView(*shown.frame).pixel(5, 0), qRgb(223, 32, 32));
     QTest::keyClick(widget, Qt::Key_Space);
     EXPECT_EQ(test::GrabView(*shown.frame).pixel(5, 0), qRgb(32, 32, 32));
 }

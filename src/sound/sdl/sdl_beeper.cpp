@@ -1,4 +1,4 @@
-#include "sound/sdl_beeper.h"
+#include "sound/sdl/sdl_beeper.h"
 
 #include <SDL.h>
 

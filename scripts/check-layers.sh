@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The folders under src/ are the layers. Fails when
+# - the folders' include graph has a cycle (every include must point one way),
+# - a file outside app/ and the qt/ folders includes a Qt header,
+# - a file outside the sdl/ folders includes an SDL header.
+# Prints the folder graph's dependency order when all is well.
+set -euo pipefail
+cd "$(dirname "$0")/../src"
+
+edges=$(mktemp)
+trap 'rm -f "$edges"' EXIT
+status=0
+while IFS= read -r file; do
+  folder=$(dirname "$file")
+  while IFS= read -r target; do
+    to=$(dirname "$target")
+    [[ "$to" != "$folder" && "$to" != "." ]] && echo "$folder $to" >>"$edges"
+  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+  qt=$(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q[A-Za-z]*>' "$file" || true)
+  if [[ -n "$qt" && ! "$folder" =~ ^app(/|$) && ! "$folder" =~ (^|/)qt(/|$) ]]; then
+    echo "check-layers: $file includes Qt outside app/ and qt/ folders: $qt" >&2
+    status=1
+  fi
+  sdl=$(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<SDL[A-Za-z0-9_]*\.h>' "$file" || true)
+  if [[ -n "$sdl" && ! "$folder" =~ (^|/)sdl(/|$) ]]; then
+    echo "check-layers: $file includes SDL outside sdl/ folders: $sdl" >&2
+    status=1
+  fi
+done < <(find . -name '*.cpp' -o -name '*.h' | sed 's|^\./||' | sort)
+
+sort -u "$edges" -o "$edges"
+if ! order=$(tsort "$edges" 2>/tmp/check-layers.$$); then
+  echo "check-layers: the folders include each other in a cycle:" >&2
+  sed -E 's/^.*: input contains a loop:$/  a loop through:/; s/^tsort: /    /' /tmp/check-layers.$$ >&2
+  rm -f /tmp/check-layers.$$
+  exit 1
+fi
+rm -f /tmp/check-layers.$$
+[[ $status -eq 0 ]] || exit 1
+echo "check-layers: no folder cycle, Qt only in app/ and qt/, SDL only in sdl/; each folder includes only those after it:"
+echo "$order" | tr '\n' ' ' | sed 's/ $/\n/; s/^/  /'

@@ -1,0 +1,117 @@
+#include "view/canvas_store.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "draw/stroke.h"
+
+namespace kapu {
+
+void CanvasStore::Allocate(int width, int height, const Bgr& background)
+{
+    m_canvas.reset();
+    m_backup.reset();
+    m_width = width;
+    m_height = height;
+    m_canvas = std::make_unique_for_overwrite<std::uint8_t[]>(ByteCount());
+    Clear(background);
+    // The backup is filled by the next right press. Only a rubber band still active now (Settings
+    // changed the canvas under it) needs it at once: it gets the fresh canvas.
+    m_backup = std::make_unique_for_overwrite<std::uint8_t[]>(ByteCount());
+    if (m_backupHeld) {
+        TakeBackup();
+    } else {
+        m_changedSinceBackup = {};
+        m_preview.drawn = false;
+    }
+}
+
+void CanvasStore::Clear(const Bgr& background)
+{
+    const CanvasRef canvas = Canvas();
+    if (!canvas.pixels) return;
+    // Rows follow each other with no gap, so the canvas is one run of pixels: lay down a block of pixels
+    // once, then copy it along. Same bytes as a per-pixel loop, at memset speed.
+    constexpr std::size_t kBlockPixels = 4096;
+    const std::size_t total = canvas.ByteCount();
+    const std::size_t first = std::min(total, kBlockPixels * 3);
+    for (std::size_t i = 0; i < first; i += 3) {
+        canvas.pixels[i] = static_cast<std::uint8_t>(background.b);
+        canvas.pixels[i + 1] = static_cast<std::uint8_t>(background.g);
+        canvas.pixels[i + 2] = static_cast<std::uint8_t>(background.r);
+    }
+    for (std::size_t offset = first; offset < total; offset += first)
+        std::memcpy(canvas.pixels + offset, canvas.pixels, std::min(first, total - offset));
+    MarkChanged(canvas.Whole());
+}
+
+void CanvasStore::MarkChanged(const DirtyRect& rect)
+{
+    m_changedSincePaint.Add(rect);
+    m_changedSinceBackup.Add(rect);
+}
+
+DirtyRect CanvasStore::TakeChangedSincePaint() { return std::exchange(m_changedSincePaint, DirtyRect{}); }
+
+void CanvasStore::TakeBackup()
+{
+    std::memcpy(m_backup.get(), m_canvas.get(), ByteCount());
+    m_backupHeld = true;
+    m_changedSinceBackup = {};
+    m_preview.drawn = false;
+}
+
+void CanvasStore::RestoreFromBackup()
+{
+    const CanvasRef canvas = Canvas(), backup = Backup();
+    auto copyBack = [&](int y, int x0, int x1) {
+        const std::size_t offset = static_cast<std::size_t>(x0) * 3;
+        std::memcpy(canvas.Row(y) + offset, backup.Row(y) + offset, static_cast<std::size_t>(x1 - x0 + 1) * 3);
+    };
+    if (m_preview.drawn) {
+        const Preview& p = m_preview;
+        m_changedSincePaint.Add(draw::VisitPenDotSpans(m_width, m_height, p.anchor, p.thickness, copyBack));
+        m_changedSincePaint.Add(draw::VisitPenDotSpans(m_width, m_height, p.end, p.thickness, copyBack));
+        m_changedSincePaint.Add(draw::VisitPenLineSpans(m_width, m_height, p.anchor, p.end, p.thickness, copyBack));
+        m_preview.drawn = false;
+    }
+    const DirtyRect& r = m_changedSinceBackup;
+    if (r.Empty()) return;
+    if (r.x0 == 0 && r.x1 == m_width - 1)  // whole rows lie one after another
+        std::memcpy(canvas.Row(r.y0), backup.Row(r.y0), static_cast<std::size_t>(m_width) * 3 * (r.y1 - r.y0 + 1));
+    else
+        for (int y = r.y0; y <= r.y1; ++y) copyBack(y, r.x0, r.x1);
+    m_changedSincePaint.Add(r);
+    m_changedSinceBackup = {};
+}
+
+void CanvasStore::DrawPreview(Point anchor, Point end, int thickness, const Bgr& ink)
+{
+    // Not through MarkChanged: the next restore undoes the preview by its geometry, not by its rectangle.
+    const CanvasRef canvas = Canvas();
+    m_changedSincePaint.Add(draw::PlotPenDot(canvas, anchor, thickness, ink));
+    m_changedSincePaint.Add(draw::PlotPenDot(canvas, end, thickness, ink));
+    m_changedSincePaint.Add(draw::DrawPenLine(canvas, anchor, end, thickness, ink));
+    m_preview = {true, anchor, end, thickness};
+}
+
+bool CanvasStore::ReplaceWith(const std::function<bool(std::uint8_t* scratch)>& read)
+{
+    if (!HasCanvas()) return false;
+    // Outside a rubber band the backup is free to be the scratch buffer (the next right press refills
+    // it); while a band holds it, a buffer of its own is made.
+    if (!m_backupHeld) {
+        if (!read(m_backup.get())) return false;
+        std::swap(m_canvas, m_backup);
+        m_preview.drawn = false;
+    } else {
+        auto scratch = std::make_unique_for_overwrite<std::uint8_t[]>(ByteCount());
+        if (!read(scratch.get())) return false;
+        std::swap(m_canvas, scratch);
+    }
+    MarkChanged(Canvas().Whole());
+    return true;
+}
+
+}  // namespace kapu

@@ -1,0 +1,62 @@
+// The canvas and its backup, and what changed in them: since the last paint (what the screen must
+// convert again) and since the backup was taken (what a rubber band's restore must copy back).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "draw/canvas.h"
+
+namespace kapu {
+
+class CanvasStore {
+public:
+    // A fresh canvas of the size, every pixel the background; the earlier picture is gone. A backup
+    // still held by a rubber band takes the fresh canvas, never an unfilled buffer.
+    void Allocate(int width, int height, const Bgr& background);
+    void Clear(const Bgr& background);
+
+    bool HasCanvas() const { return m_canvas != nullptr; }
+    CanvasRef Canvas() const { return {m_canvas.get(), m_width, m_height}; }
+    CanvasRef Backup() const { return {m_backup.get(), m_width, m_height}; }
+
+    // Every write into the canvas reports its rectangle here.
+    void MarkChanged(const DirtyRect& rect);
+    const DirtyRect& ChangedSincePaint() const { return m_changedSincePaint; }
+    // Hands over what changed since the last paint and starts counting afresh.
+    DirtyRect TakeChangedSincePaint();
+
+    // The rubber band's picture: the canvas copied into the backup, held until released.
+    void TakeBackup();
+    void ReleaseBackup() { m_backupHeld = false; }
+    // Puts the held picture back where the canvas may differ from it.
+    void RestoreFromBackup();
+    // The rubber band's line on top of the held picture: anchor dot, end dot, the line between. The next
+    // restore undoes it by its geometry, so a long diagonal costs only its own pixels.
+    void DrawPreview(Point anchor, Point end, int thickness, const Bgr& ink);
+
+    // Reads a whole picture into a scratch buffer and takes it only when `read` succeeded: a failed read
+    // leaves the canvas as it was. True when the canvas now holds the new picture.
+    bool ReplaceWith(const std::function<bool(std::uint8_t* scratch)>& read);
+
+private:
+    std::size_t ByteCount() const { return Canvas().ByteCount(); }
+
+    int m_width = 0;
+    int m_height = 0;
+    std::unique_ptr<std::uint8_t[]> m_canvas;
+    std::unique_ptr<std::uint8_t[]> m_backup;
+    bool m_backupHeld = false;
+    DirtyRect m_changedSincePaint;
+    // Where the canvas may differ from the backup: the preview by its geometry, and a rectangle around
+    // every other write since the backup was taken.
+    struct Preview {
+        bool drawn = false;
+        Point anchor, end;
+        int thickness = 0;
+    } m_preview;
+    DirtyRect m_changedSinceBackup;
+};
+
+}  // namespace kapu
