@@ -25,7 +25,11 @@ void CChildView::StopAnimation()
 void CChildView::OnTimer(unsigned /*id*/)
 {
     m_services.KillTimer(kAnimationTimer);  // no tick can arrive while this one works
-    if (!HasCanvas()) return;
+    if (!HasCanvas()) {  // F12 before the first paint: nothing to play on, so the playback ends cleanly
+        m_flipBook.Stop();
+        RequestRepaint();
+        return;
+    }
     const std::optional<int> next = m_flipBook.Tick(m_settings.animName, m_settings.animSpeed,
                                                     [this](const std::string& file) { return LoadFrame(file); });
     RequestRepaint();
@@ -34,11 +38,11 @@ void CChildView::OnTimer(unsigned /*id*/)
 
 bool CChildView::LoadFrame(const std::string& fileName)
 {
-    // Frames go straight into the canvas: they replace the drawing by design.
+    // A frame that is shown replaces the drawing, by design; one that cannot be read leaves the canvas as
+    // it was, so a playback with nothing to play never costs the child the drawing.
     const CanvasRef canvas = m_canvas.Canvas();
-    const bool loaded = ReadBmp(fileName.c_str(), canvas.width, canvas.height, canvas.pixels) == 0;
-    m_canvas.MarkChanged(canvas.Whole());
-    return loaded;
+    return m_canvas.ReplaceWith(
+        [&](std::uint8_t* scratch) { return ReadBmp(fileName.c_str(), canvas.width, canvas.height, scratch) == 0; });
 }
 
 }  // namespace kapu

@@ -97,18 +97,50 @@ TEST_F(AnimationTest, TicksShowTheFrameNumberAndRestartTheTimer)
     EXPECT_EQ(services.status, "白 ペン 太さ 4");
 }
 
-TEST_F(AnimationTest, NoFrameOneEndsTheModeAtTheFirstTickWithABlackCanvas)
+// Nothing to play (no frame 1, or one of another canvas size): the mode ends at the first tick and the
+// drawing is exactly as it was.
+TEST_F(AnimationTest, NoFrameOneEndsTheModeAtTheFirstTickAndKeepsTheDrawing)
 {
-    MakeFrame(2);
-    MakeFrame(1, "KAPU", 750, 500);  // frame 1 of another size counts as missing
-    view.StartAnimation();
-    EXPECT_EQ(Ticks(1), (std::vector<int>{0}));
-    EXPECT_FALSE(view.GetFlipBook().Playing());
-    EXPECT_EQ(services.timers.count(1), 0u);
-    EXPECT_EQ(view.Canvas().pixels[0], 0);
+    view.OnLButtonDown(10, 10);
+    view.OnMouseMove(300, 200);
+    view.OnLButtonUp(300, 200);
+    const std::vector<std::uint8_t> drawing(view.Canvas().pixels, view.Canvas().pixels + view.Canvas().ByteCount());
+    for (const bool wrongSize : {false, true}) {
+        if (wrongSize) MakeFrame(1, "KAPU", 750, 500);
+        MakeFrame(2);
+        test::Key(view, vk::F12);
+        view.OnPaint();
+        EXPECT_EQ(services.status, "アニメーション 画像0");
+        const int repaints = services.invalidations;
+        view.OnTimer(1);
+        EXPECT_FALSE(view.GetFlipBook().Playing());
+        EXPECT_EQ(services.timers.count(1), 0u);
+        EXPECT_TRUE(std::equal(drawing.begin(), drawing.end(), view.Canvas().pixels)) << wrongSize;
+        EXPECT_EQ(services.invalidations, repaints + 1);
+        view.OnPaint();
+        EXPECT_EQ(services.status, "白 ペン 太さ 4");
+    }
 }
 
-TEST_F(AnimationTest, AWrongSizeFrameEndsTheSeriesAndADeletedFrameOneLeavesBlack)
+// F12 before the window's first paint: no canvas yet, so the first tick ends the playback cleanly
+// instead of leaving the keys dead and the status line stuck.
+TEST(AnimationBeforeFirstPaintTest, EndsCleanlyAtTheFirstTick)
+{
+    test::TempCurrentDir cwd;
+    FakeServices services;
+    CChildView view{services};
+    test::Key(view, vk::F12);
+    ASSERT_TRUE(view.GetFlipBook().Playing());
+    view.OnTimer(1);
+    EXPECT_FALSE(view.GetFlipBook().Playing());
+    EXPECT_EQ(services.timers.count(1), 0u);
+    view.OnPaint();
+    EXPECT_EQ(services.status, "白 ペン 太さ 4");
+    EXPECT_TRUE(test::Key(view, vk::F12));  // the keys work: a new playback starts
+    EXPECT_TRUE(view.GetFlipBook().Playing());
+}
+
+TEST_F(AnimationTest, AWrongSizeFrameEndsTheSeriesAndADeletedFrameOneLeavesTheLastFrame)
 {
     MakeFrame(1);
     MakeFrame(2);
@@ -116,9 +148,11 @@ TEST_F(AnimationTest, AWrongSizeFrameEndsTheSeriesAndADeletedFrameOneLeavesBlack
     view.StartAnimation();
     EXPECT_EQ(Ticks(4), (std::vector<int>{1, 2, 1, 2}));
     std::filesystem::remove("KAPU1.BMP");
-    // The tick after frame 2 wraps: frame 1 is gone, so the canvas stays black with number 1, and the
-    // next tick goes on with frame 2.
-    EXPECT_EQ(Ticks(2), (std::vector<int>{0, 2}));
+    // The tick after frame 2 wraps: frame 1 is gone, so frame 2 stays on the canvas with number 1 in the
+    // status line, and the next tick goes on with frame 2.
+    EXPECT_EQ(Ticks(1), (std::vector<int>{2}));
+    EXPECT_EQ(view.GetFlipBook().Frame(), 1);
+    EXPECT_EQ(Ticks(1), (std::vector<int>{2}));
     EXPECT_TRUE(view.GetFlipBook().Playing());
 }
 
