@@ -10,7 +10,7 @@ packages=(
   fonts-ipafont-gothic
   xvfb xauth xdotool imagemagick libxcb1-dev
   clang libclang-rt-14-dev clang-tidy cppcheck clang-format
-  dpkg-dev file desktop-file-utils
+  dpkg-dev file desktop-file-utils lintian appstream
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
