@@ -18,7 +18,8 @@ void CChildView::OnFunctionKey(const KeyDown& key)
     if (code < vk::F1 || code > vk::F12) return;
     const int index = static_cast<int>(code - vk::F1);  // 0 for F1
     if (key.modifiers.shift) {                          // the slots; Ctrl is then not looked at
-        if (m_flipBook.Playing() || index > 7) return;
+        // Once per press: a held key's repeats would save a whole picture 25 times a second.
+        if (m_flipBook.Playing() || index > 7 || key.autoRepeat) return;
         if (index < 4) {
             SaveSlot(index + 1);
             if (index > 0) UpdateStatusLine();  // Shift+F1 leaves the status line as it is

@@ -1,5 +1,7 @@
 #include "view/window_fit.h"
 
+#include <algorithm>
+
 #include "draw/canvas_sizes.h"
 
 namespace kapu {
@@ -16,8 +18,9 @@ int FitSizeLimit(int screenWidth, int screenHeight, int decorationWidth, int dec
 FramePlacement PlaceFrame(int screenWidth, int screenHeight, int decorationWidth, int decorationHeight, int canvasWidth,
                           int canvasHeight)
 {
-    return {(screenWidth - canvasWidth - decorationWidth) / 2, (screenHeight - canvasHeight - decorationHeight) / 2,
-            canvasWidth + decorationWidth, canvasHeight + decorationHeight};
+    return {std::max((screenWidth - canvasWidth - decorationWidth) / 2, 0),
+            std::max((screenHeight - canvasHeight - decorationHeight) / 2, 0), canvasWidth + decorationWidth,
+            canvasHeight + decorationHeight};
 }
 
 }  // namespace kapu

@@ -16,8 +16,8 @@ struct FramePlacement {
     int height;
 };
 
-// Centres the frame on the screen; negative when the frame is larger than the screen (integer
-// division truncating towards zero, so a frame 11 pixels too tall sits at y = -5).
+// Centres the frame on the screen (integer division truncating towards zero). A frame larger than the
+// screen keeps its top-left corner on the screen, so its title bar can still be reached.
 FramePlacement PlaceFrame(int screenWidth, int screenHeight, int decorationWidth, int decorationHeight, int canvasWidth,
                           int canvasHeight);
 

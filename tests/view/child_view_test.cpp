@@ -126,7 +126,7 @@ TEST(ChildViewTest, NoSizeFitsGivesTheSmallestCanvasAndNoChoice)
     EXPECT_EQ(view.Canvas().width, 600);
     ASSERT_EQ(services.moves.size(), 1u);
     EXPECT_EQ(services.moves[0].x, 12);
-    EXPECT_EQ(services.moves[0].y, -5);
+    EXPECT_EQ(services.moves[0].y, 0);  // the title bar stays on the screen
     view.OnSettings();  // the dialog offers no size at all
     EXPECT_EQ(services.lastSizeLimit, -1);
 }

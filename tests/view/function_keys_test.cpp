@@ -21,9 +21,9 @@ protected:
         services.screen = {700, 500};  // 600 x 400
         view.OnPaint();
     }
-    void Press(unsigned key, bool shift = false, bool control = false)
+    void Press(unsigned key, bool shift = false, bool control = false, bool repeat = false)
     {
-        view.OnFunctionKey({key, {shift, control, false}});
+        view.OnFunctionKey({key, {shift, control, false}, repeat});
     }
     static unsigned F(int n) { return vk::F1 + static_cast<unsigned>(n - 1); }
     std::vector<std::uint8_t> Pixels() const
@@ -118,6 +118,21 @@ TEST_F(FunctionKeysTest, SlotsSaveAndLoadByteForByte)
     view.ClearCanvas();
     Press(F(5), true);
     EXPECT_EQ(Pixels(), picture);
+}
+
+// A held slot key saves or loads once per press; the other function keys keep their repeats.
+TEST_F(FunctionKeysTest, HeldSlotKeysActOncePerPress)
+{
+    Press(F(2), true, false, true);  // a repeat of Shift+F2 whose first key-down went elsewhere
+    EXPECT_FALSE(std::filesystem::exists("KAPU2.BMP"));
+    Press(F(2), true);
+    ASSERT_TRUE(std::filesystem::exists("KAPU2.BMP"));
+    Scribble(1);
+    const auto drawing = Pixels();
+    for (int i = 0; i < 5; ++i) Press(F(6), true, false, true);  // repeats of Shift+F6: no load
+    EXPECT_EQ(Pixels(), drawing);
+    for (int i = 0; i < 3; ++i) Press(F(10), false, false, i > 0);
+    EXPECT_EQ(view.GetPen().Thickness(), 10);
 }
 
 TEST_F(FunctionKeysTest, AFailedLoadLeavesTheDrawingAlone)

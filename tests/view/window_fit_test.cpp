@@ -32,8 +32,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, WindowFitTest,
                              // 1500 + 16 <= 1920 and 1000 + 80 <= 1080 fit with equality; 1200 + 80 > 1080 does not.
                              FitCase{1920, 1080, 16, 80, 4, 202, 0, 1516, 1080},
                              FitCase{800, 600, 16, 80, 1, 17, 10, 766, 580},
-                             // Nothing fits: the smallest canvas all the same, and -11 / 2 truncates to -5.
-                             FitCase{640, 480, 16, 91, -1, 12, -5, 616, 491},
+                             // Nothing fits: the smallest canvas all the same, its top-left kept on the screen
+                             // (centred, the title bar would sit above the screen, out of reach).
+                             FitCase{640, 480, 16, 91, -1, 12, 0, 616, 491},
+                             FitCase{500, 300, 16, 80, -1, 0, 0, 616, 480},
                              FitCase{3840, 2160, 16, 80, 5, 1012, 440, 1816, 1280},
                              // Exactly the largest window.
                              FitCase{1816, 1280, 16, 80, 5, 0, 0, 1816, 1280},

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -27,6 +28,21 @@ HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner)
     place.moveLeft(std::clamp(place.left(), area.left(), area.right() + 1 - place.width()));
     place.moveTop(std::clamp(place.top(), area.top(), area.bottom() + 1 - place.height()));
     move(place.topLeft());
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event)
+{
+    QTextBrowser::closeEvent(event);
+    if (QWidget* owner = parentWidget()) owner->window()->activateWindow();
 }
 
 namespace {

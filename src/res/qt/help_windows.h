@@ -22,10 +22,15 @@ public:
 };
 
 // The help document shipped with the program, in a window of its own.
+// Esc closes it, and closing gives the keyboard back to the owner's window.
 class HelpWindow : public QTextBrowser {
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget* owner);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 };
 
 // Hands a compiled help file to the viewer the desktop has for it; where there is none (or no such

@@ -104,6 +104,14 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
     }
 }
 
+void TemplateDialog::done(int result)
+{
+    QDialog::done(result);
+    // Without a window manager nobody hands the keyboard back when a window closes: the owner takes it
+    // itself (with one, this is what the manager would do anyway).
+    if (QWidget* owner = parentWidget()) owner->window()->activateWindow();
+}
+
 QWidget* TemplateDialog::Control(int id) const
 {
     const auto it = m_controls.find(id);

@@ -26,6 +26,9 @@ public:
     int BaseX() const { return m_baseX; }
     int BaseY() const { return m_baseY; }
 
+    // Ends the dialog and gives the keyboard back to the window that owns it.
+    void done(int result) override;
+
 protected:
     // Called for the push buttons 1 (OK) and 2 (Cancel).
     virtual void OnOK() { accept(); }
