@@ -119,13 +119,13 @@ int main(int argc, char** argv)
     const char* display = std::getenv("DISPLAY");
     const kapu::startup::ScreenProbe probe(display ? display : "");
     if (!probe.Connected()) Usage("cannot open the display of $DISPLAY");
-    const kapu::startup::Target target{
-        kapu::startup::CanvasPoints(probe.ScreenWidth(), probe.ScreenHeight(), o.canvasWidth, o.canvasHeight, o.bar),
-        o.colour};
-
+    const kapu::startup::Target target = kapu::startup::CanvasTarget(probe.ScreenWidth(), probe.ScreenHeight(),
+                                                                     o.canvasWidth, o.canvasHeight, o.bar, o.colour);
     std::cout << "screen " << probe.ScreenWidth() << "x" << probe.ScreenHeight() << ", canvas " << o.canvasWidth << "x"
               << o.canvasHeight << ", " << o.rounds << " rounds after " << o.warmup << " warm-up, looking at";
-    for (const kapu::startup::Point& p : target.points) std::cout << " (" << p.x << "," << p.y << ")";
+    for (const kapu::startup::Point& p : target.inside) std::cout << " (" << p.x << "," << p.y << ")";
+    std::cout << ", not at";
+    for (const kapu::startup::Point& p : target.outside) std::cout << " (" << p.x << "," << p.y << ")";
     std::cout << "\nload average before: " << LoadAverage() << "\n" << std::flush;
 
     std::vector<std::vector<kapu::startup::Sample>> samples(o.programs.size());

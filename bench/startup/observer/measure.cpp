@@ -41,7 +41,7 @@ std::optional<double> ReadTrace(const std::string& path)
 bool WaitForClearScreen(const ScreenProbe& probe, const Target& target, const Timing& timing)
 {
     const Clock::time_point start = Clock::now();
-    while (!probe.NoneShows(target.points, target.rgb)) {
+    while (!probe.NoneShows(target.inside, target.rgb)) {
         if (Clock::now() - start > timing.timeout) return false;
         std::this_thread::sleep_for(timing.interval);
     }
@@ -57,17 +57,26 @@ Sample Failed(std::string why)
 
 }  // namespace
 
-std::vector<Point> CanvasPoints(int screenWidth, int screenHeight, int canvasWidth, int canvasHeight, int barHeight)
+Target CanvasTarget(int screenWidth, int screenHeight, int canvasWidth, int canvasHeight, int barHeight,
+                    std::uint32_t rgb)
 {
     const int left = (screenWidth - canvasWidth) / 2;
     const int top = (screenHeight - canvasHeight - 2 * barHeight) / 2 + barHeight;
     const int right = left + canvasWidth - kInset - kPatchSize;  // the patch stays inside
     const int bottom = top + canvasHeight - kInset - kPatchSize;
-    return {{left + kInset, top + kInset},
-            {right, top + kInset},
-            {left + kInset, bottom},
-            {right, bottom},
-            {left + canvasWidth / 2, top + canvasHeight / 2}};
+    const int middleX = left + canvasWidth / 2;
+    const int middleY = top + canvasHeight / 2;
+    const int beyond = kInset + kPatchSize;
+    return {{{left + kInset, top + kInset},
+             {right, top + kInset},
+             {left + kInset, bottom},
+             {right, bottom},
+             {middleX, middleY}},
+            {{left - beyond, middleY},
+             {left + canvasWidth + kInset, middleY},
+             {middleX, top - beyond},
+             {middleX, top + canvasHeight + kInset}},
+            rgb};
 }
 
 Sample MeasureStart(const Program& program, const ScreenProbe& probe, const Target& target, const Timing& timing,
@@ -85,7 +94,7 @@ Sample MeasureStart(const Program& program, const ScreenProbe& probe, const Targ
 
     Sample sample;
     for (;;) {
-        if (probe.AllShow(target.points, target.rgb)) {
+        if (probe.AllShow(target.inside, target.rgb) && probe.NoneShows(target.outside, target.rgb)) {
             sample.pictureMs = MsSince(start);
             break;
         }

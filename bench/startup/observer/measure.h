@@ -17,9 +17,11 @@ struct Program {
     std::vector<std::string> argv;  // argv[0] is a path
 };
 
-// Where and what the final picture is: points that only the final canvas at its final place covers.
+// Where and what the final picture is: points that only the final canvas at its final place covers, and
+// points just outside it (over the bars and beside the frame) that a larger canvas would cover too.
 struct Target {
-    std::vector<Point> points;
+    std::vector<Point> inside;
+    std::vector<Point> outside;
     std::uint32_t rgb = 0;
 };
 
@@ -38,9 +40,10 @@ struct Sample {
     std::optional<double> traceMs;  // what the program itself said, when it said anything
 };
 
-// The canvas's four corners (inset a little) and centre on a screen where the frame is centred with no
+// The canvas's four corners (inset a little) and centre, on a screen where the frame is centred with no
 // decoration: a menu bar above and a status bar below the canvas, each `barHeight` high.
-std::vector<Point> CanvasPoints(int screenWidth, int screenHeight, int canvasWidth, int canvasHeight, int barHeight);
+Target CanvasTarget(int screenWidth, int screenHeight, int canvasWidth, int canvasHeight, int barHeight,
+                    std::uint32_t rgb);
 
 // Starts the program, waits for the target, reads the peak memory, stops the program. The program's
 // standard error goes to `stderrPath`; a line "first paint N ms" there becomes the sample's trace.
