@@ -11,7 +11,7 @@
 //   --colour RRGGBB  the fresh canvas's colour (202020)
 //   --settle MS      idle time after the picture before the peak memory is read (500)
 //   --timeout MS     a start with no picture by then fails (10000)
-//   --interval US    pause between two looks at the screen (500)
+//   --interval US    pause between two looks at the screen (1000)
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>

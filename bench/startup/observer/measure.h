@@ -28,7 +28,7 @@ struct Target {
 struct Timing {
     std::chrono::milliseconds settle{500};     // idle time before the peak memory is read
     std::chrono::milliseconds timeout{10000};  // no picture by then: the start failed
-    std::chrono::microseconds interval{500};   // pause between two looks at the screen
+    std::chrono::microseconds interval{1000};  // pause between two looks at the screen
 };
 
 struct Sample {

@@ -78,7 +78,7 @@ void PrintSummary(std::ostream& out, const std::vector<Program>& programs,
                   const std::vector<std::vector<Sample>>& samples)
 {
     out << "\nmedian  [quartiles]  (range)\n";
-    std::vector<Spread> time, memory;
+    std::vector<Spread> time, memory, cpu;
     for (std::size_t i = 0; i < programs.size(); ++i) {
         const std::vector<Sample>& runs = samples[i];
         const std::vector<double> pictures = Values(runs, PictureMs);
@@ -87,7 +87,8 @@ void PrintSummary(std::ostream& out, const std::vector<Program>& programs,
         out << programs[i].label << ": " << pictures.size() << " of " << runs.size() << " starts good\n";
         out << "  exec to final picture, ms  " << Describe(time.back()) << "\n";
         out << "  peak RSS, MB               " << Describe(memory.back()) << "\n";
-        out << "  CPU until stopped, ms      " << Describe(SpreadOf(Values(runs, CpuMs))) << "\n";
+        cpu.push_back(SpreadOf(Values(runs, CpuMs)));
+        out << "  CPU until stopped, ms      " << Describe(cpu.back()) << "\n";
         const std::vector<double> traces = Values(runs, TraceMs);
         if (!traces.empty()) out << "  own trace, ms              " << Describe(SpreadOf(traces)) << "\n";
     }
@@ -108,6 +109,8 @@ void PrintSummary(std::ostream& out, const std::vector<Program>& programs,
         out << "  time         " << Fixed(time[i].median / time[floor].median, 2) << "  (ratio of the medians)\n";
         out << "  time         " << Describe(SpreadOf(paired), 2) << "  (round by round)\n";
         out << "  peak memory  " << Fixed(memory[i].median / memory[floor].median, 2) << "  (ratio of the medians)\n";
+        // CPU time hardly depends on what else the machine runs: a cross-check when the times scatter.
+        out << "  CPU time     " << Fixed(cpu[i].median / cpu[floor].median, 2) << "  (ratio of the medians)\n";
     }
 }
 
