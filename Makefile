@@ -1,18 +1,22 @@
 # Two commands set everything up on a fresh Debian 12 machine (as root, or with sudo):
-#   make run    installs what is missing, builds, starts the program
-#   make test   installs what is missing, builds, runs every test (plain, sanitizers, fuzz smoke, checks)
-.PHONY: all deps build run test bench install package clean
+#   make run    installs what is missing, builds the program alone, starts it
+#   make test   installs what is missing, builds everything, runs every test (plain, sanitizers, fuzz smoke, checks)
+.PHONY: all deps configure build run test bench install package clean
 
 all: build
 
 deps:
 	@scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake --preset default
+
+build: configure
 	cmake --build --preset default
 
-run: build
+# Only what it runs: the tests and benchmarks are left to `make test` and `make bench`.
+run: configure
+	cmake --build --preset default --target kapu
 	./build/kapu
 
 test: deps
@@ -26,8 +30,11 @@ install: build
 package: build
 	cd build && cpack -G DEB
 
-bench: build
+# The Google Benchmark figures, then start-up against a bare Qt window on a private Xvfb (bench/startup.sh).
+bench: configure
+	cmake --build --preset default --target kapu kapu_bench kapu_bare_window kapu_startup_observer
 	./build/kapu_bench
+	bench/startup.sh
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz

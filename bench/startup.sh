@@ -1,36 +1,43 @@
 #!/usr/bin/env bash
-# Start-up figures of the real program under Xvfb: time from launch to the first paint (median of five
-# starts) and the idle peak resident memory, for each screen size given (default: one per canvas size).
-# Usage: bench/startup.sh [build/kapu] [WxH ...]
+# Start-up of the program against a bare Qt window of the same shape, side by side on one private Xvfb
+# (no window manager): time from exec to the final canvas on the screen and peak memory, medians and
+# ratios, as kapu_startup_observer measures them from outside. The programs take turns, round by round.
+# Usage: bench/startup.sh [--build DIR] [--screen WxH] [observer options: --rounds N --canvas WxH ...]
+# With another screen, give the canvas the program picks there: --screen 1920x1280 --canvas 1800x1200.
 set -euo pipefail
-kapu=$(realpath "${1:-build/kapu}")
-shift || true
-screens=("$@")
-[[ ${#screens[@]} -gt 0 ]] || screens=(700x480 800x600 1000x700 1300x900 1600x1080 1920x1280)
+build=build
+screen=1920x1080
+canvas=1500x1000
+pass=()
+while [[ $# -gt 0 ]]; do
+  case $1 in
+    --build) build=$2; shift 2 ;;
+    --screen) screen=$2; shift 2 ;;
+    --canvas) canvas=$2; shift 2 ;;
+    *) pass+=("$1"); shift ;;
+  esac
+done
+build=$(realpath "$build")
+for program in kapu kapu_bare_window kapu_startup_observer; do
+  [[ -x "$build/$program" ]] || { echo "startup.sh: $build/$program is not built (make bench builds it)" >&2; exit 1; }
+done
+
 workdir=$(mktemp -d)
 xvfb_pid=""
-cleanup() { [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$workdir"; }
+cleanup() {
+  if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$workdir"
+}
 trap cleanup EXIT
+
+# -displayfd: Xvfb picks a free display number and writes it when it is ready for clients.
+mkfifo "$workdir/displayfd"
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -noreset -nolisten tcp 3>"$workdir/displayfd" 2>/dev/null &
+xvfb_pid=$!
+read -r display <"$workdir/displayfd"
+
+# A scratch folder as the current directory: the program finds no pictures of a previous run there.
 cd "$workdir"
-printf '%-10s %-10s %-16s %-28s %s\n' screen canvas "first paint ms" "five starts" "idle peak RSS MB"
-for screen in "${screens[@]}"; do
-  mkfifo "$workdir/displayfd"
-  Xvfb -displayfd 3 -screen 0 "${screen}x24" -noreset -nolisten tcp 3>"$workdir/displayfd" 2>/dev/null &
-  xvfb_pid=$!
-  read -r display <"$workdir/displayfd"
-  rm "$workdir/displayfd"
-  times=() canvas="" rss=""
-  for run in 1 2 3 4 5; do
-    DISPLAY=":$display" SDL_AUDIODRIVER=dummy KAPU_STARTUP_TRACE=$(date +%s%N) "$kapu" 2>"$workdir/err" &
-    pid=$!
-    sleep 1.5
-    [[ $run -eq 5 ]] && rss=$(awk '/VmHWM/ {printf "%.1f", $2/1024}' /proc/$pid/status)
-    kill $pid; wait $pid 2>/dev/null || true
-    line=$(grep 'first paint' "$workdir/err" || true)
-    times+=("$(awk '{print $4}' <<<"$line")")
-    canvas=$(awk '{print $NF}' <<<"$line")
-  done
-  median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p)
-  printf '%-10s %-10s %-16s %-28s %s\n' "$screen" "$canvas" "$median" "${times[*]}" "$rss"
-  kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=""
-done
+env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=":$display" \
+  "$build/kapu_startup_observer" --canvas "$canvas" "${pass[@]}" \
+  "kapu=$build/kapu" "bare=$build/kapu_bare_window $canvas"
