@@ -34,7 +34,7 @@ void TraceStartup(CMainFrame& frame)
 
 }  // namespace
 
-CKAPUApp::CKAPUApp() : m_beeper(std::make_unique<SdlBeeper>())
+CKAPUApp::CKAPUApp(const Options& options) : m_options(options), m_beeper(std::make_unique<SdlBeeper>())
 {
     QGuiApplication::setDesktopFileName(QString::fromUtf8(res::kApplicationId));
     QApplication::setStyle(new KapuStyle);

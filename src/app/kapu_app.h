@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <memory>
 
+#include "app/options.h"
+
 namespace kapu {
 
 class CMainFrame;
@@ -11,7 +13,7 @@ class SdlBeeper;
 
 class CKAPUApp {
 public:
-    CKAPUApp();
+    explicit CKAPUApp(const Options& options = {});
     ~CKAPUApp();
 
     // Creates and shows the main window; false ends the program.
@@ -22,6 +24,7 @@ public:
     CMainFrame* MainFrame() const;
 
 private:
+    Options m_options;
     std::unique_ptr<SdlBeeper> m_beeper;  // outlives the frame, whose view stops the tone player
     QPointer<CMainFrame> m_pMainWnd;
 };

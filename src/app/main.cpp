@@ -1,13 +1,29 @@
 #include <QApplication>
+#include <optional>
 
 #include "app/kapu_app.h"
+#include "app/options.h"
+#include "app/startup_guard.h"
 
 int main(int argc, char** argv)
 {
+    QCoreApplication::setApplicationName(QStringLiteral("kapu"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KAPU_VERSION));
+    if (kapu::AsksForHelpOrVersion(argc, argv)) {
+        // Answered without a display, on the platform that draws nothing; the application object is the
+        // program's own kind all the same, so that --help-all lists the window system's options too.
+        qputenv("QT_QPA_PLATFORM", "minimal");
+        const QApplication help(argc, argv);
+        kapu::ParseOptions(help);  // prints and ends the process
+        return 0;
+    }
     // Whole scale factors only: one canvas pixel stays one physical pixel (1.5 becomes 1, 2 stays 2).
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+    std::optional<kapu::StartupGuard> guard(std::in_place);  // no display: one plain line and status 1
     QApplication application(argc, argv);
-    kapu::CKAPUApp app;
+    guard.reset();
+    const kapu::Options options = kapu::ParseOptions(application);
+    kapu::CKAPUApp app(options);
     if (!app.InitInstance()) return 1;
     return app.ExitInstance(QApplication::exec());
 }

@@ -26,10 +26,7 @@ protected:
         canvas = test::FindColour(shot, kBackground);
         ASSERT_EQ(canvas.size(), QSize(1200, 800));
     }
-    void Keys(const QString& keys)
-    {
-        x->Run("xdotool", QStringList{"key", "--delay", "150"} + keys.split(' '));
-    }
+    void Keys(const QString& keys) { x->Run("xdotool", QStringList{"key", "--delay", "150"} + keys.split(' ')); }
     bool Visible(const char* title) const
     {
         return !x->Run("xdotool", {"search", "--onlyvisible", "--name", "^" + QString::fromUtf8(title) + "$"})

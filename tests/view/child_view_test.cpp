@@ -127,7 +127,7 @@ TEST(ChildViewTest, NoSizeFitsGivesTheSmallestCanvasAndNoChoice)
     ASSERT_EQ(services.moves.size(), 1u);
     EXPECT_EQ(services.moves[0].x, 12);
     EXPECT_EQ(services.moves[0].y, 0);  // the title bar stays on the screen
-    view.OnSettings();  // the dialog offers no size at all
+    view.OnSettings();                  // the dialog offers no size at all
     EXPECT_EQ(services.lastSizeLimit, -1);
 }
 

@@ -1,0 +1,20 @@
+// The command line: --lock, and Qt's own --help, --help-all and --version.
+#pragma once
+
+class QCoreApplication;
+
+namespace kapu {
+
+struct Options {
+    bool childLock = false;  // --lock: full screen, keyboard and pointer held, a typed word to leave
+};
+
+// True when the command line only asks for help or the version: those need no display, so they are
+// answered before the window system is reached.
+bool AsksForHelpOrVersion(int argc, char** argv);
+
+// Reads the options of the running application. --help, --help-all and --version print their text and end
+// the process; an unknown option prints why and ends it with status 1.
+Options ParseOptions(const QCoreApplication& application);
+
+}  // namespace kapu
