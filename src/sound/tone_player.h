@@ -37,7 +37,7 @@ public:
     void StopTonePlayer();
 
     // Entries in the queue, the sounding one included.
-    int QueuedCount() const { return g_toneCount.load(std::memory_order_acquire); }
+    int QueuedCount() const { return m_toneCount.load(std::memory_order_acquire); }
 
 private:
     void TonePlayerThread();
@@ -45,13 +45,13 @@ private:
 
     Beeper m_beeper;
     // Entries 0 .. count-1 are valid, entry 0 is the oldest and stays while it sounds. Only QueueTone
-    // writes, at index count; only the player removes, the head; both under g_toneLock. The player
+    // writes, at index count; only the player removes, the head; both under m_toneLock. The player
     // reads the head without the lock: the count is published with release after the entry is written.
-    ToneRequest g_toneQueue[kQueueSize] = {};
-    std::atomic<int> g_toneCount{0};
-    std::atomic<int> g_toneStop{0};
-    std::mutex g_toneLock;
-    std::thread g_toneThread;
+    ToneRequest m_toneQueue[kQueueSize] = {};
+    std::atomic<int> m_toneCount{0};
+    std::atomic<bool> m_toneStop{false};
+    std::mutex m_toneLock;
+    std::thread m_toneThread;
     // The idle player sleeps on this instead of polling; the lock is for the wait only.
     std::mutex m_idleLock;
     std::condition_variable m_wake;
