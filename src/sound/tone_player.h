@@ -17,7 +17,9 @@ struct ToneRequest {
     std::uint32_t duration;   // milliseconds
 };
 
-// Sounds one tone and returns when it has ended; false (at once) when there is no sound device.
+// Sounds one tone and returns when it has ended; false when it could not sound. It must return within a
+// bound (the tone's length and a small margin, whatever the device does): stopping the player waits
+// for it.
 using Beeper = std::function<bool(std::uint32_t frequency, std::uint32_t duration)>;
 
 class TonePlayer {
@@ -33,7 +35,8 @@ public:
     // Appends a tone; a full queue (the sounding tone and 31 waiting) drops it. True when queued:
     // the stamper does not look, tests do.
     bool QueueTone(std::uint32_t frequency, std::uint32_t duration);
-    // Ends the player: an idle one at once, a sounding one after its tone; waiting tones are not played.
+    // Ends the player: an idle one at once, a sounding one when the Beeper returns from its tone;
+    // waiting tones are not played.
     void StopTonePlayer();
 
     // Entries in the queue, the sounding one included.
