@@ -1,10 +1,12 @@
-// The keyboard instrument: stamping the largest shapes, queueing a tone, and how soon a queued tone
-// reaches the sound device.
+// The keyboard instrument: stamping the largest shapes, queueing a tone, how soon a queued tone
+// reaches the sound device, and how long the sound holds up the exit when the device hangs.
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "draw/stamp.h"
 #include "floor.h"
 #include "null_services.h"
+#include "sound/device_beeper.h"
 #include "sound/sdl/sdl_beeper.h"
 #include "sound/tone_player.h"
 
@@ -64,7 +67,8 @@ void BM_ToneLatency(benchmark::State& state)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SdlBeeper beeper;
-    if (!beeper.HasDevice()) {
+    beeper.StartOpening();
+    if (!beeper.WaitForOpen(std::chrono::seconds(5))) {
         state.SkipWithError("no SDL audio device");
         return;
     }
@@ -102,6 +106,8 @@ void BM_ToneGap(benchmark::State& state)
     for (auto _ : state) {
         {
             SdlBeeper beeper;
+            beeper.StartOpening();
+            beeper.WaitForOpen(std::chrono::seconds(5));
             TonePlayer player([&](std::uint32_t f, std::uint32_t d) { return beeper.Beep(f, d); });
             player.StartTonePlayer();
             player.QueueTone(440, 150);
@@ -121,13 +127,55 @@ void BM_ToneGap(benchmark::State& state)
             run = *it == 0 ? run + 1 : 0;
             longest = std::max(longest, run);
         }
-        gapMs = longest * 1000.0 / SdlBeeper::kSampleRate;
+        gapMs = longest * 1000.0 / AudioDevice::kSampleRate;
     }
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
     state.counters["gap_ms"] = gapMs;
 }
 BENCHMARK(BM_ToneGap)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The worst a sound system can do at exit: the device takes no samples while saying it plays, and its
+// close never returns.
+class HungDevice final : public AudioDevice {
+public:
+    bool Open() override { return true; }
+    void Close() override
+    {
+        for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+    }
+    bool Queue(std::span<const std::int16_t>) override { return true; }
+    std::size_t QueuedSamples() override { return kSampleRate; }  // a second of sound that never goes
+    bool Playing() override { return true; }
+};
+
+// The sound's share of closing the window: from the tone player's stop to the beeper's end, with a held
+// key's tones (150 ms each) queued and the device hung, stopped at a random point of the sounding tone.
+// Reported as the mean (the benchmark's time) and the worst, also against the 150 ms tone, the least a
+// stop in the middle of a tone may wait.
+void BM_StopWithHungDevice(benchmark::State& state)
+{
+    std::mt19937 rng(7);
+    double worstMs = 0;
+    for (auto _ : state) {
+        auto beeper = std::make_unique<DeviceBeeper>(std::make_unique<HungDevice>());
+        beeper->StartOpening();
+        beeper->WaitForOpen(std::chrono::seconds(1));
+        TonePlayer player([&](std::uint32_t f, std::uint32_t d) { return beeper->Beep(f, d); });
+        player.StartTonePlayer();
+        for (int i = 0; i < TonePlayer::kQueueSize; ++i) player.QueueTone(440, 150);
+        std::this_thread::sleep_for(std::chrono::milliseconds(rng() % 400));
+        const auto start = std::chrono::steady_clock::now();
+        player.StopTonePlayer();
+        beeper.reset();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count() / 1000);
+        worstMs = std::max(worstMs, took.count());
+    }
+    state.counters["worst_ms"] = worstMs;
+    state.counters["worst_x_tone"] = worstMs / 150;
+}
+BENCHMARK(BM_StopWithHungDevice)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kapu::bench

@@ -17,19 +17,16 @@ namespace {
 
 // For measuring start-up: KAPU_STARTUP_TRACE holds the wall-clock time of the launch in nanoseconds
 // since the epoch; the first paint then prints how long it took to get there.
-void TraceStartup(CMainFrame& frame)
+void TraceStartup(const CChildView& view)
 {
     bool ok = false;
     const qint64 launchNs = qEnvironmentVariable("KAPU_STARTUP_TRACE").toLongLong(&ok);
     if (!ok) return;
-    const CChildView& view = frame.ViewWidget()->ChildView();
-    frame.ViewWidget()->SetAfterFirstPaint([launchNs, &view] {
-        const qint64 nowNs =
-            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
-                .count();
-        std::fprintf(stderr, "kapu: first paint %.1f ms after launch, canvas %dx%d\n", (nowNs - launchNs) / 1e6,
-                     view.Canvas().width, view.Canvas().height);
-    });
+    const qint64 nowNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    std::fprintf(stderr, "kapu: first paint %.1f ms after launch, canvas %dx%d\n", (nowNs - launchNs) / 1e6,
+                 view.Canvas().width, view.Canvas().height);
 }
 
 }  // namespace
@@ -51,7 +48,12 @@ bool CKAPUApp::InitInstance()
     // The frame goes away with its window; the view's destructor then stops the tone player.
     frame->setAttribute(Qt::WA_DeleteOnClose);
     m_pMainWnd = frame;
-    TraceStartup(*frame);
+    // The sound device opens once the window is on the screen, so that it does not compete with it.
+    const CChildView& view = frame->ViewWidget()->ChildView();
+    frame->ViewWidget()->SetAfterFirstPaint([beeper, &view] {
+        TraceStartup(view);
+        beeper->StartOpening();
+    });
     frame->show();
     frame->activateWindow();  // the keys go to the window at once, also with no window manager to focus it
     return true;

@@ -10,10 +10,10 @@ TonePlayer::~TonePlayer() { StopTonePlayer(); }
 
 void TonePlayer::StartTonePlayer()
 {
-    if (g_toneThread.joinable()) return;
-    g_toneStop.store(0, std::memory_order_release);
+    if (m_toneThread.joinable()) return;
+    m_toneStop.store(false, std::memory_order_release);
     try {
-        g_toneThread = std::thread([this] { TonePlayerThread(); });
+        m_toneThread = std::thread([this] { TonePlayerThread(); });
     } catch (const std::system_error&) {
         // No thread: tones queue up until the queue is full and are then dropped; drawing goes on.
     }
@@ -23,11 +23,11 @@ bool TonePlayer::QueueTone(std::uint32_t frequency, std::uint32_t duration)
 {
     int count;
     {
-        std::lock_guard<std::mutex> lock(g_toneLock);
-        count = g_toneCount.load(std::memory_order_relaxed);
+        std::lock_guard<std::mutex> lock(m_toneLock);
+        count = m_toneCount.load(std::memory_order_relaxed);
         if (count >= kQueueSize) return false;
-        g_toneQueue[count] = {frequency, duration};
-        g_toneCount.store(count + 1, std::memory_order_release);
+        m_toneQueue[count] = {frequency, duration};
+        m_toneCount.store(count + 1, std::memory_order_release);
     }
     // The player sleeps only on an empty queue, so only the first entry needs to wake it.
     if (count == 0) Wake();
@@ -46,29 +46,29 @@ void TonePlayer::Wake()
 
 void TonePlayer::StopTonePlayer()
 {
-    if (!g_toneThread.joinable()) return;
-    g_toneStop.store(1, std::memory_order_release);
+    if (!m_toneThread.joinable()) return;
+    m_toneStop.store(true, std::memory_order_release);
     Wake();
-    g_toneThread.join();  // bounded by the tone that is sounding; no lock is held here
+    m_toneThread.join();  // bounded by the tone that is sounding; no lock is held here
 }
 
 void TonePlayer::TonePlayerThread()
 {
     for (;;) {
-        if (g_toneStop.load(std::memory_order_acquire)) return;
-        if (g_toneCount.load(std::memory_order_acquire) <= 0) {
+        if (m_toneStop.load(std::memory_order_acquire)) return;
+        if (m_toneCount.load(std::memory_order_acquire) <= 0) {
             std::unique_lock<std::mutex> lock(m_idleLock);
             m_wake.wait(lock, [this] {
-                return g_toneStop.load(std::memory_order_acquire) || g_toneCount.load(std::memory_order_acquire) > 0;
+                return m_toneStop.load(std::memory_order_acquire) || m_toneCount.load(std::memory_order_acquire) > 0;
             });
             continue;
         }
-        const ToneRequest head = g_toneQueue[0];
+        const ToneRequest head = m_toneQueue[0];
         (void)m_beeper(head.frequency, head.duration);  // a failed tone counts as played: the queue drains
-        std::lock_guard<std::mutex> lock(g_toneLock);
-        const int count = g_toneCount.load(std::memory_order_relaxed) - 1;
-        for (int i = 0; i < count; ++i) g_toneQueue[i] = g_toneQueue[i + 1];
-        g_toneCount.store(count, std::memory_order_release);
+        std::lock_guard<std::mutex> lock(m_toneLock);
+        const int count = m_toneCount.load(std::memory_order_relaxed) - 1;
+        for (int i = 0; i < count; ++i) m_toneQueue[i] = m_toneQueue[i + 1];
+        m_toneCount.store(count, std::memory_order_release);
     }
 }
 

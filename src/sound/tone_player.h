@@ -17,7 +17,9 @@ struct ToneRequest {
     std::uint32_t duration;   // milliseconds
 };
 
-// Sounds one tone and returns when it has ended; false (at once) when there is no sound device.
+// Sounds one tone and returns when it has ended; false when it could not sound. It must return within a
+// bound (the tone's length and a small margin, whatever the device does): stopping the player waits
+// for it.
 using Beeper = std::function<bool(std::uint32_t frequency, std::uint32_t duration)>;
 
 class TonePlayer {
@@ -33,11 +35,12 @@ public:
     // Appends a tone; a full queue (the sounding tone and 31 waiting) drops it. True when queued:
     // the stamper does not look, tests do.
     bool QueueTone(std::uint32_t frequency, std::uint32_t duration);
-    // Ends the player: an idle one at once, a sounding one after its tone; waiting tones are not played.
+    // Ends the player: an idle one at once, a sounding one when the Beeper returns from its tone;
+    // waiting tones are not played.
     void StopTonePlayer();
 
     // Entries in the queue, the sounding one included.
-    int QueuedCount() const { return g_toneCount.load(std::memory_order_acquire); }
+    int QueuedCount() const { return m_toneCount.load(std::memory_order_acquire); }
 
 private:
     void TonePlayerThread();
@@ -45,13 +48,13 @@ private:
 
     Beeper m_beeper;
     // Entries 0 .. count-1 are valid, entry 0 is the oldest and stays while it sounds. Only QueueTone
-    // writes, at index count; only the player removes, the head; both under g_toneLock. The player
+    // writes, at index count; only the player removes, the head; both under m_toneLock. The player
     // reads the head without the lock: the count is published with release after the entry is written.
-    ToneRequest g_toneQueue[kQueueSize] = {};
-    std::atomic<int> g_toneCount{0};
-    std::atomic<int> g_toneStop{0};
-    std::mutex g_toneLock;
-    std::thread g_toneThread;
+    ToneRequest m_toneQueue[kQueueSize] = {};
+    std::atomic<int> m_toneCount{0};
+    std::atomic<bool> m_toneStop{false};
+    std::mutex m_toneLock;
+    std::thread m_toneThread;
     // The idle player sleeps on this instead of polling; the lock is for the wait only.
     std::mutex m_idleLock;
     std::condition_variable m_wake;

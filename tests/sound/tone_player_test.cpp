@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -117,14 +118,22 @@ TEST(TonePlayerTest, AFullQueueHoldsTheSoundingToneAndThirtyOneMore)
     for (std::uint32_t i = 0; i < 32; ++i) EXPECT_EQ(played[i].frequency, 1000 + i);
 }
 
+// The idle player sleeps on a condition: the stop must wake it, and a stopped player sounds nothing more.
 TEST(TonePlayerTest, StopWhileIdleEndsThePlayer)
 {
     RecordingBeeper beeper;
     TonePlayer player(beeper.AsBeeper());
     player.StartTonePlayer();
-    player.StopTonePlayer();  // must not hang on the idle wait
-    player.StopTonePlayer();  // and a second stop is harmless
-    EXPECT_TRUE(beeper.PlayedTones().empty());
+    player.QueueTone(440, 150);
+    beeper.WaitPlayed(1);
+    while (player.QueuedCount() > 0) std::this_thread::yield();  // idle again, waiting for the next tone
+    auto stop = std::async(std::launch::async, [&] { player.StopTonePlayer(); });
+    ASSERT_EQ(stop.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "the idle player did not wake";
+    player.StopTonePlayer();  // a second stop is harmless
+    EXPECT_TRUE(player.QueueTone(880, 150));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(beeper.PlayedTones().size(), 1u);
+    EXPECT_EQ(player.QueuedCount(), 1);
 }
 
 TEST(TonePlayerTest, StopWhileSoundingWaitsForThatToneOnlyAndDropsTheRest)

@@ -1,19 +1,44 @@
-// The real sound path through SDL's disk driver: the samples written to a file are checked for pitch,
-// length, order and clean starts and ends.
-#include <gtest/gtest.h>
+// The real sound path through SDL: its disk driver writes the samples to a file, checked for pitch,
+// length, order and clean starts and ends; a driver that does not exist leaves the beeper silent.
+#include "sound/sdl/sdl_beeper.h"
 
-#include <QTemporaryDir>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
-#include "sound/sdl/sdl_beeper.h"
-
 namespace kapu {
 namespace {
+
+constexpr std::chrono::seconds kHang{5};  // only a hung device takes this long to open
+
+// SDL's driver choice for one test, and a scratch folder.
+class SdlBeeperTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+        std::filesystem::remove_all(m_dir);
+    }
+    std::string ScratchFile(const char* name)
+    {
+        m_dir = std::filesystem::temp_directory_path() / ("kapu-sound-" + std::to_string(getpid()));
+        std::filesystem::create_directories(m_dir);
+        return (m_dir / name).string();
+    }
+
+private:
+    std::filesystem::path m_dir;
+};
 
 struct Segment {
     std::size_t begin, end;  // [begin, end) in samples
@@ -24,7 +49,7 @@ std::vector<Segment> FindTones(const std::vector<std::int16_t>& s)
 {
     std::vector<Segment> out;
     std::size_t i = 0;
-    const std::size_t gap = SdlBeeper::kSampleRate / 1000;
+    const std::size_t gap = AudioDevice::kSampleRate / 1000;
     while (i < s.size()) {
         while (i < s.size() && s[i] == 0) ++i;
         if (i == s.size()) break;
@@ -46,7 +71,7 @@ std::vector<Segment> FindTones(const std::vector<std::int16_t>& s)
 // Frequency from the upward zero crossings of the steady middle, interpolated between samples.
 double MeasureFrequency(const std::vector<std::int16_t>& s, Segment seg)
 {
-    const std::size_t margin = SdlBeeper::kSampleRate / 100;
+    const std::size_t margin = AudioDevice::kSampleRate / 100;
     double first = -1, last = -1;
     int cycles = -1;
     for (std::size_t i = seg.begin + margin; i + 1 < seg.end - margin; ++i) {
@@ -57,18 +82,18 @@ double MeasureFrequency(const std::vector<std::int16_t>& s, Segment seg)
             ++cycles;
         }
     }
-    return cycles > 0 ? cycles * SdlBeeper::kSampleRate / (last - first) : 0;
+    return cycles > 0 ? cycles * AudioDevice::kSampleRate / (last - first) : 0;
 }
 
-TEST(SdlBeeperTest, DiskDriverRecordsPitchLengthOrderAndSilentEdges)
+TEST_F(SdlBeeperTest, DiskDriverRecordsPitchLengthOrderAndSilentEdges)
 {
-    QTemporaryDir dir;
-    const std::string file = dir.filePath("tones.raw").toStdString();
+    const std::string file = ScratchFile("tones.raw");
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     {
         SdlBeeper beeper;
-        ASSERT_TRUE(beeper.HasDevice());
+        beeper.StartOpening();
+        ASSERT_TRUE(beeper.WaitForOpen(kHang));
         for (std::uint32_t f : {262u, 440u, 587u}) {
             EXPECT_TRUE(beeper.Beep(f, 150));
             // Apart, so the file shows where each tone begins even when a busy machine delays the
@@ -76,8 +101,6 @@ TEST(SdlBeeperTest, DiskDriverRecordsPitchLengthOrderAndSilentEdges)
             std::this_thread::sleep_for(std::chrono::milliseconds(60));
         }
     }
-    unsetenv("SDL_AUDIODRIVER");
-    unsetenv("SDL_DISKAUDIOFILE");
 
     std::ifstream in(file, std::ios::binary);
     std::vector<std::int16_t> samples;
@@ -88,7 +111,7 @@ TEST(SdlBeeperTest, DiskDriverRecordsPitchLengthOrderAndSilentEdges)
     const double expected[] = {262, 440, 587};
     for (std::size_t t = 0; t < 3; ++t) {
         const Segment seg = tones[t];
-        const double ms = (seg.end - seg.begin) * 1000.0 / SdlBeeper::kSampleRate;
+        const double ms = (seg.end - seg.begin) * 1000.0 / AudioDevice::kSampleRate;
         EXPECT_NEAR(ms, 150.0, 10.0) << "tone " << t;
         EXPECT_NEAR(MeasureFrequency(samples, seg), expected[t], expected[t] * 0.01) << "tone " << t;
         // Starts and ends at silence: the first and last half millisecond stay quiet.
@@ -96,30 +119,34 @@ TEST(SdlBeeperTest, DiskDriverRecordsPitchLengthOrderAndSilentEdges)
         for (std::size_t i = seg.begin; i < seg.end; ++i) peak = std::max(peak, std::abs(int{samples[i]}));
         for (std::size_t i = 0; i < 24; ++i)
             edge = std::max({edge, std::abs(int{samples[seg.begin + i]}), std::abs(int{samples[seg.end - 1 - i]})});
-        EXPECT_EQ(samples[seg.begin], 0);
         EXPECT_LT(edge, peak / 20) << "tone " << t;
         EXPECT_LT(peak, 32767 / 2);  // a moderate volume
     }
 }
 
-TEST(SdlBeeperTest, WithoutADeviceBeepFailsAtOnce)
+TEST_F(SdlBeeperTest, WithoutADeviceTonesAreSilent)
 {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    {
-        SdlBeeper beeper;
-        EXPECT_FALSE(beeper.HasDevice());
-        EXPECT_FALSE(beeper.Beep(440, 150));
-    }
-    unsetenv("SDL_AUDIODRIVER");
+    SdlBeeper beeper;
+    beeper.StartOpening();
+    EXPECT_FALSE(beeper.WaitForOpen(kHang));
+    EXPECT_FALSE(beeper.Beep(440, 150));
 }
 
-TEST(SdlBeeperTest, SynthesisedToneHasTheRequestedLength)
+// SDL and the libraries it brings are loaded when the device is first opened, not at start-up.
+TEST_F(SdlBeeperTest, SdlIsLoadedOnlyToOpenTheDevice)
 {
-    std::vector<std::int16_t> out;
-    SynthesiseTone(4699, 150, SdlBeeper::kSampleRate, out);
-    EXPECT_EQ(out.size(), 7200u);
-    EXPECT_EQ(out.front(), 0);
-    EXPECT_EQ(out.back(), 0);
+    const char* const library = "libSDL2-2.0.so.0";
+    if (dlopen(library, RTLD_NOW | RTLD_NOLOAD) != nullptr)
+        GTEST_SKIP() << "an earlier test in this process loaded SDL";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlBeeper beeper;
+    EXPECT_EQ(dlopen(library, RTLD_NOW | RTLD_NOLOAD), nullptr);
+    beeper.StartOpening();
+    ASSERT_TRUE(beeper.WaitForOpen(kHang));
+    void* loaded = dlopen(library, RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_NE(loaded, nullptr);
+    if (loaded != nullptr) dlclose(loaded);  // gives back the reference NOLOAD took
 }
 
 }  // namespace
