@@ -95,6 +95,17 @@ bool CMainFrame::OnCmdMsg(int id)
     return false;  // nobody handles it: the key or command is consumed and nothing happens
 }
 
+void CMainFrame::setVisible(bool visible)
+{
+    if (visible && !m_shownOnce) {
+        m_shownOnce = true;
+        layout()->activate();  // the frame's own size around the provisional view: the decoration so far
+        m_view->ChildView().PlaceBeforeShow();
+        layout()->activate();
+    }
+    QMainWindow::setVisible(visible);
+}
+
 void CMainFrame::ShowIdleText() { m_statusPane->setText(Text(res::LoadString(res::AfxIdsIdleMessage))); }
 
 bool CMainFrame::event(QEvent* event)

@@ -26,6 +26,9 @@ public:
     // Offers a command to the view first, then handles what the frame itself knows (exit).
     bool OnCmdMsg(int id);
 
+    // The first showing comes at the final size and place: the canvas is chosen before the window maps.
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -38,6 +41,7 @@ private:
     QStatusBar* m_statusBar = nullptr;
     QLabel* m_statusPane = nullptr;  // the single pane the status line is written into
     ChildViewWidget* m_view = nullptr;
+    bool m_shownOnce = false;
 };
 
 }  // namespace kapu

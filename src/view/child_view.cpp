@@ -32,24 +32,51 @@ void CChildView::AllocateCanvas()
 
 void CChildView::ClearCanvas() { m_canvas.Clear(m_colors.BackgroundOf(m_settings.background)); }
 
+CChildView::Surroundings CChildView::Measure() const
+{
+    // The decoration is everything the frame adds around the view: borders, caption, menu and status bar.
+    const PixelSize frame = m_services.GetFrameWindowSize(), client = m_services.GetViewClientSize();
+    return {m_services.GetScreenSize(), {frame.width - client.width, frame.height - client.height}};
+}
+
+void CChildView::FitAndPlace(const Surroundings& around)
+{
+    const PixelSize& screen = around.screen;
+    const PixelSize& decoration = around.decoration;
+    if (m_fitPending) {
+        m_sizeLimit = FitSizeLimit(screen.width, screen.height, decoration.width, decoration.height);
+        m_settings.sizeIndex = m_sizeLimit < 0 ? 0 : m_sizeLimit;
+        AllocateCanvas();
+        m_fitPending = false;
+    }
+    const CanvasRef canvas = m_canvas.Canvas();
+    const FramePlacement place =
+        PlaceFrame(screen.width, screen.height, decoration.width, decoration.height, canvas.width, canvas.height);
+    m_services.MoveFrame(place.x, place.y, place.width, place.height);
+    m_placePending = false;
+}
+
+void CChildView::PlaceBeforeShow()
+{
+    const Surroundings around = Measure();
+    FitAndPlace(around);
+    m_placedBeforeShow = around;
+}
+
 CChildView::PaintUpdate CChildView::OnPaint()
 {
     if (m_placePending) {
-        const PixelSize screen = m_services.GetScreenSize();
-        const PixelSize frame = m_services.GetFrameWindowSize();
-        const PixelSize client = m_services.GetViewClientSize();
-        const int dx = frame.width - client.width;
-        const int dy = frame.height - client.height;
-        if (m_fitPending) {
-            m_sizeLimit = FitSizeLimit(screen.width, screen.height, dx, dy);
-            m_settings.sizeIndex = m_sizeLimit < 0 ? 0 : m_sizeLimit;
-            AllocateCanvas();
-            m_fitPending = false;
+        FitAndPlace(Measure());
+    } else if (m_placedBeforeShow) {
+        // A window manager's frame is known only once the window is on the screen: where it changes what
+        // fits or where the centre is, the size is chosen again and the frame placed again.
+        const Surroundings now = Measure();
+        if (now != *m_placedBeforeShow) {
+            m_fitPending = FitSizeLimit(now.screen.width, now.screen.height, now.decoration.width,
+                                        now.decoration.height) != m_sizeLimit;
+            FitAndPlace(now);
         }
-        const CanvasRef canvas = m_canvas.Canvas();
-        const FramePlacement place = PlaceFrame(screen.width, screen.height, dx, dy, canvas.width, canvas.height);
-        m_services.MoveFrame(place.x, place.y, place.width, place.height);
-        m_placePending = false;
+        m_placedBeforeShow.reset();
     }
     const PaintUpdate update{m_canvas.Canvas(), m_canvas.TakeChangedSincePaint()};
     UpdateStatusLine(m_gesture.Active() ? std::optional<Point>(m_gesture.CurPoint()) : std::nullopt);

@@ -25,6 +25,9 @@ public:
     CChildView(const CChildView&) = delete;
     CChildView& operator=(const CChildView&) = delete;
 
+    // Chooses the canvas and places the frame before the window is first shown, with the decoration as
+    // far as it is known then; the first paint corrects the place (rarely the size) when it was not all.
+    void PlaceBeforeShow();
     // Canvas, colour tables, painting, status line.
     void UpdateColorTables(Tone tone);
     void AllocateCanvas();
@@ -72,6 +75,12 @@ public:
     const TonePlayer& GetTonePlayer() const { return m_tonePlayer; }
 
 private:
+    struct Surroundings {  // what the canvas size and the frame's place are chosen from
+        PixelSize screen, decoration;
+        friend bool operator==(const Surroundings&, const Surroundings&) = default;
+    };
+    Surroundings Measure() const;
+    void FitAndPlace(const Surroundings& around);
     void RequestRepaint() { m_services.InvalidateRect(); }
     Point ToCanvas(int x, int y) const;
     Ink CurrentInk() const { return {m_colors.line[m_pen.Color()], m_pen.Thickness(), m_pen.GetTool()}; }
@@ -82,8 +91,9 @@ private:
     WindowServices& m_services;
     ViewSettings m_settings;
     int m_sizeLimit = 6;
-    bool m_fitPending = true;    // the next paint chooses the size from the screen
+    bool m_fitPending = true;    // the next placement chooses the size from the screen
     bool m_placePending = true;  // the next paint resizes and centres the frame
+    std::optional<Surroundings> m_placedBeforeShow;  // checked by the first paint
     ColorTables m_colors;
     CanvasStore m_canvas;
     Pen m_pen;

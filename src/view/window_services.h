@@ -12,6 +12,7 @@ namespace kapu {
 struct PixelSize {
     int width = 0;
     int height = 0;
+    friend bool operator==(const PixelSize&, const PixelSize&) = default;
 };
 
 class WindowServices {
