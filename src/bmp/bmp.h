@@ -42,7 +42,8 @@ int ReadInfoHeader(std::FILE* file, BmpInfoHeader& header);
 
 // Writes a 24-bit file: 54 bytes of headers, then the rows bottom-up, each padded with zeros to a
 // multiple of four bytes. The old file is replaced only once the new one is complete on disk: on any
-// failure it is left as it was and -1 is returned. 0 on success.
+// failure it is left as it was and -1 is returned. 0 on success. A link is written through; a read-only
+// file is not replaced. Nothing else is left in the folder, also when the process dies half-way.
 int WriteBmp(int width, int height, const std::uint8_t* pixels, const char* fileName);
 
 // Reads a file of exactly width x height into pixels. 0 on success; -1 for a file that cannot be read

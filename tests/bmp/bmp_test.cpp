@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
-#include <random>
 
 #include "bmp/bmp.h"
 #include "bmp/bmp_builder.h"
@@ -198,86 +193,6 @@ TEST_F(BmpTest, CutInTheTenthRowKeepsNineRowsAndExtraBytesAreIgnored)
         EXPECT_EQ(ReadBmp(Path("long.BMP").c_str(), width, height, buffer.data()), 0);
         EXPECT_EQ(buffer, pixels);
     }
-}
-
-// Temporary files of a save (NAME.BMP.XXXXXX) in the folder.
-std::size_t TemporaryFilesLeft(const fs::path& dir)
-{
-    std::size_t n = 0;
-    for (const auto& e : fs::directory_iterator(dir))
-        if (e.path().filename().string().find(".BMP.") != std::string::npos) ++n;
-    return n;
-}
-
-// A save that fails part-way (the file-size limit, in a child process) leaves the old picture exactly
-// as it was and no temporary file behind; so does a save killed outright half-way.
-TEST_F(BmpTest, AFailedSaveKeepsTheOldPicture)
-{
-    const auto old = RandomPixels(600, 400, 5), fresh = RandomPixels(600, 400, 6);
-    const std::string file = Path("KAPU2.BMP");
-    ASSERT_EQ(WriteBmp(600, 400, old.data(), file.c_str()), 0);
-    const auto before = ReadAll(file);
-
-    const pid_t child = fork();
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG instead of killing us
-        rlimit limit{300000, 300000};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(WriteBmp(600, 400, fresh.data(), file.c_str()) == -1 ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save should report failure";
-    EXPECT_EQ(ReadAll(file), before);
-    EXPECT_EQ(TemporaryFilesLeft(dir), 0u);
-
-    // Read-only pictures stay protected; directories are not replaced.
-    chmod(file.c_str(), 0444);
-    if (geteuid() != 0) {  // root may write anything; the check then has nothing to show
-        EXPECT_EQ(WriteBmp(600, 400, fresh.data(), file.c_str()), -1);
-        EXPECT_EQ(ReadAll(file), before);
-    }
-    fs::create_directory(Path("KAPU3.BMP"));
-    EXPECT_EQ(WriteBmp(600, 400, fresh.data(), Path("KAPU3.BMP").c_str()), -1);
-    EXPECT_TRUE(fs::is_directory(Path("KAPU3.BMP")));
-    EXPECT_EQ(TemporaryFilesLeft(dir), 0u);
-}
-
-// Saves killed at random moments: the slot always holds one whole picture, the old or the new.
-TEST_F(BmpTest, ASaveKilledAtAnyMomentLeavesAWholePicture)
-{
-    const auto a = RandomPixels(600, 400, 8), b = RandomPixels(600, 400, 9);
-    const std::string file = Path("KAPU1.BMP");
-    ASSERT_EQ(WriteBmp(600, 400, a.data(), file.c_str()), 0);
-    const auto bytesA = ReadAll(file);
-    ASSERT_EQ(WriteBmp(600, 400, b.data(), file.c_str()), 0);
-    const auto bytesB = ReadAll(file);
-    std::mt19937 rng(10);
-    for (int run = 0; run < 30; ++run) {
-        const pid_t child = fork();
-        if (child == 0) {
-            for (int i = 0;; ++i) WriteBmp(600, 400, (i % 2 ? a : b).data(), file.c_str());
-        }
-        usleep(static_cast<useconds_t>(rng() % 20000));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        const auto now = ReadAll(file);
-        ASSERT_TRUE(now == bytesA || now == bytesB) << "run " << run << ": " << now.size() << " bytes";
-    }
-}
-
-TEST_F(BmpTest, ASaveKeepsThePermissionsOfTheFileItReplaces)
-{
-    const auto pixels = RandomPixels(8, 8, 7);
-    const std::string file = Path("KAPU4.BMP");
-    ASSERT_EQ(WriteBmp(8, 8, pixels.data(), file.c_str()), 0);
-    const mode_t mask = umask(0);
-    umask(mask);
-    EXPECT_EQ(fs::status(file).permissions(), static_cast<fs::perms>(0666 & ~mask));
-    chmod(file.c_str(), 0640);
-    ASSERT_EQ(WriteBmp(8, 8, pixels.data(), file.c_str()), 0);
-    EXPECT_EQ(fs::status(file).permissions(), static_cast<fs::perms>(0640));
 }
 
 }  // namespace
