@@ -1,8 +1,8 @@
 // Reading and writing the largest picture. Reads are timed against the canvas memcpy; writes against a
-// bare save of the same bytes in the same run (one write, flush to disk, rename), since both are bound
-// by the disk rather than by memory. The run-length coded pictures are made here, by a small encoder
-// that codes as common tools do: runs of three or more, absolute spans between them, rows ended by an
-// end-of-line code.
+// bare save of the same bytes in the same run (one write, flush to disk, rename, folder sync), since
+// both are bound by the disk rather than by memory. The run-length coded pictures are made here, by a
+// small encoder that codes as common tools do: runs of three or more, absolute spans between them,
+// rows ended by an end-of-line code.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -156,10 +156,12 @@ void BM_ReadFileRaw(benchmark::State& state)
 }
 BENCHMARK(BM_ReadFileRaw)->Unit(benchmark::kMicrosecond);
 
-// The same bytes WriteBmp produces, saved the plainest crash-safe way: one write, fsync, rename.
+// The same bytes WriteBmp produces, saved the plainest crash-safe way: one write, fsync, rename, and a
+// sync of the folder so that the new name survives a power cut.
 double BareSaveNs(const std::string& dir, const std::vector<std::uint8_t>& bytes)
 {
     const std::string tmp = dir + "/bare.tmp", target = dir + "/bare.BMP";
+    const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
     std::vector<double> samples;
     for (int i = 0; i < 9; ++i) {
         const auto start = std::chrono::steady_clock::now();
@@ -168,8 +170,10 @@ double BareSaveNs(const std::string& dir, const std::vector<std::uint8_t>& bytes
         ::fsync(fd);
         ::close(fd);
         std::rename(tmp.c_str(), target.c_str());
+        ::fsync(folder);  // the new name on disk too
         samples.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
     }
+    ::close(folder);
     std::nth_element(samples.begin(), samples.begin() + 4, samples.end());
     return samples[4];
 }
