@@ -4,15 +4,17 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
 
+#include "bmp/bmp_layout.h"
+#include "bmp/channel_masks.h"
+#include "bmp/rle.h"
 #include "bmp/safe_file.h"
 
 namespace kapu {
 namespace {
 
 constexpr std::uint32_t kBiRgb = 0;
-constexpr std::uint32_t kBiBitfields = 3;
-constexpr int kMaxColors = 256;
 
 // Bytes of one file row: the bits rounded up to whole bytes, then to a multiple of four.
 std::size_t RowSize(int bitCount, int width)
@@ -30,56 +32,126 @@ char* StreamBuffer()
     return buffer.get();
 }
 
-bool IsExtendedHeader(std::uint32_t biSize) { return biSize == 52 || biSize == 56 || biSize == 108 || biSize == 124; }
-
-std::uint32_t LittleEndian32(const unsigned char* p)
-{
-    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
-}
-
-bool Skip(std::FILE* f, std::uint64_t bytes)
-{
-    unsigned char discard[256];
-    while (bytes > 0) {
-        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(bytes, sizeof discard));
-        if (std::fread(discard, n, 1, f) != 1) return false;
-        bytes -= n;
-    }
-    return true;
-}
-
-struct Color {
-    unsigned char b, g, r, reserved;
+// Canvas rows [begin, end) hold the file's pixels; the rest of the buffer is still to be cleared.
+struct RowRange {
+    int begin = 0;
+    int end = 0;
 };
 
-void ConvertRow(const unsigned char* in, unsigned char* out, int width, int bitCount, const Color* table)
+// Indexed rows: high bits first within each byte. False when a pixel points past the colour table.
+bool ConvertIndexedRow(const std::uint8_t* in, std::uint8_t* out, int width, int bitCount, const ColorTable& table)
 {
-    switch (bitCount) {
-    case 24: std::memcpy(out, in, static_cast<std::size_t>(width) * 3); return;
-    case 32:
-        for (int x = 0; x < width; ++x, in += 4, out += 3) out[0] = in[0], out[1] = in[1], out[2] = in[2];
-        return;
-    default: break;
+    const unsigned entries = static_cast<unsigned>(table.count);
+    bool valid = true;
+    if (bitCount == 8) {
+        for (int x = 0; x < width; ++x, out += 3) {
+            const unsigned index = in[x];
+            valid = valid && index < entries;
+            const PaletteColor& c = table.entries[index];
+            out[0] = c.b, out[1] = c.g, out[2] = c.r;
+        }
+        return valid;
     }
-    // Indexed: high bits first within each byte.
     const int perByte = 8 / bitCount;
     const unsigned mask = (1u << bitCount) - 1;
     for (int x = 0; x < width; ++x, out += 3) {
         const int shift = 8 - bitCount * (x % perByte + 1);
-        const Color& c = table[(in[x / perByte] >> shift) & mask];
-        out[0] = c.b;
-        out[1] = c.g;
-        out[2] = c.r;
+        const unsigned index = (in[x / perByte] >> shift) & mask;
+        valid = valid && index < entries;
+        const PaletteColor& c = table.entries[index];
+        out[0] = c.b, out[1] = c.g, out[2] = c.r;
     }
+    return valid;
 }
 
-int ReadRows(std::FILE* f, int width, int height, std::uint8_t* pixels);
-
-// Zeros rows [from, height): those no complete row of the file reached (a row cut short included).
-void ClearRowsFrom(std::uint8_t* pixels, int width, int height, int from)
+// Rows stored one after another, padded to four bytes, bottom or top row first. Returns the rows that
+// were read whole before the file ended (all of them on success), or none when the picture is refused.
+RowRange ReadPlainRows(std::FILE* f, const BmpLayout& layout, const ColorTable& table, int width, int height,
+                       std::uint8_t* pixels)
 {
     const std::size_t pixelBytes = static_cast<std::size_t>(width) * 3;
-    std::memset(pixels + pixelBytes * from, 0, pixelBytes * (height - from));
+    const auto canvasRow = [&](int fileRow) {
+        return pixels + static_cast<std::size_t>(layout.topDown ? height - 1 - fileRow : fileRow) * pixelBytes;
+    };
+    const auto done = [&](int rows) { return layout.topDown ? RowRange{height - rows, height} : RowRange{0, rows}; };
+
+    const std::size_t rowSize = RowSize(layout.bitCount, width);
+    if (layout.encoding == PixelEncoding::Bgr24 && rowSize == pixelBytes) {
+        // Unpadded 24-bit rows are the canvas's own bytes: read them in place, bottom-up ones in one go.
+        if (!layout.topDown) return done(static_cast<int>(std::fread(pixels, rowSize, height, f)));
+        for (int y = 0; y < height; ++y)
+            if (std::fread(canvasRow(y), rowSize, 1, f) != 1) return done(y);
+        return done(height);
+    }
+    std::unique_ptr<std::uint8_t[]> row(new (std::nothrow) std::uint8_t[rowSize]);
+    if (!row) return {};
+    std::unique_ptr<MaskedPixels> masked;
+    if (layout.encoding == PixelEncoding::Masked)
+        masked = std::make_unique<MaskedPixels>(layout.masks, layout.bitCount);
+    for (int y = 0; y < height; ++y) {
+        if (std::fread(row.get(), rowSize, 1, f) != 1) return done(y);
+        std::uint8_t* out = canvasRow(y);
+        const std::uint8_t* in = row.get();
+        switch (layout.encoding) {
+        case PixelEncoding::Bgr24: std::memcpy(out, in, pixelBytes); break;
+        case PixelEncoding::Bgrx32:
+            for (int x = 0; x < width; ++x, in += 4, out += 3) out[0] = in[0], out[1] = in[1], out[2] = in[2];
+            break;
+        case PixelEncoding::Masked: masked->ConvertRow(in, out, width); break;
+        default:
+            if (!ConvertIndexedRow(in, out, width, layout.bitCount, table)) return done(y);
+            break;
+        }
+    }
+    if (masked && !masked->Opaque()) return {};
+    return done(height);
+}
+
+// The rest of the file, up to what a valid coded stream of this picture could need: a run or an absolute
+// span takes at most two bytes a pixel, a delta four, and each row one end of line.
+std::vector<std::uint8_t> ReadCodedStream(std::FILE* f, int width, int height)
+{
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const std::size_t limit = 4 * pixels + 2 * static_cast<std::size_t>(height) + 2;
+    constexpr std::size_t kChunk = std::size_t{256} << 10;
+    std::vector<std::uint8_t> data;
+    std::size_t got = 0;
+    while (got < limit) {
+        data.resize(std::min(limit, got + kChunk));
+        const std::size_t n = std::fread(data.data() + got, 1, data.size() - got, f);
+        got += n;
+        if (got < data.size()) break;  // the end of the file
+    }
+    data.resize(got);
+    return data;
+}
+
+RowRange ReadPixels(std::FILE* f, int width, int height, std::uint8_t* pixels)
+{
+    BmpLayout layout;
+    ColorTable table;
+    if (!ReadLayout(f, width, height, layout, table)) return {};
+    if (layout.encoding != PixelEncoding::Rle8 && layout.encoding != PixelEncoding::Rle4)
+        return ReadPlainRows(f, layout, table, width, height, pixels);
+    const std::vector<std::uint8_t> coded = ReadCodedStream(f, width, height);
+    if (!DecodeRle(coded.data(), coded.size(), layout.bitCount, table, width, height, pixels)) return {};
+    return {0, height};
+}
+
+// Zeros the rows outside the range: those no complete row of the file reached.
+void ClearOutside(std::uint8_t* pixels, int width, int height, RowRange filled)
+{
+    const std::size_t pixelBytes = static_cast<std::size_t>(width) * 3;
+    if (filled.begin >= filled.end) filled = {0, 0};
+    std::memset(pixels, 0, pixelBytes * filled.begin);
+    std::memset(pixels + pixelBytes * filled.end, 0, pixelBytes * (height - filled.end));
+}
+
+int ReadInto(std::FILE* f, int width, int height, std::uint8_t* pixels)
+{
+    const RowRange filled = f ? ReadPixels(f, width, height, pixels) : RowRange{};
+    ClearOutside(pixels, width, height, filled);
+    return filled.begin == 0 && filled.end == height ? 0 : -1;
 }
 
 }  // namespace
@@ -129,92 +201,16 @@ int ReadBmp(const char* fileName, int width, int height, std::uint8_t* pixels)
 {
     if (width <= 0 || height <= 0) return -1;
     std::FILE* f = OpenRegularFileForReading(fileName);
-    int rows = 0;
-    if (f) {
-        std::setvbuf(f, StreamBuffer(), _IOFBF, kStreamBuffer);
-        rows = ReadRows(f, width, height, pixels);
-        std::fclose(f);
-    }
-    ClearRowsFrom(pixels, width, height, rows);
-    return rows == height ? 0 : -1;
+    if (f) std::setvbuf(f, StreamBuffer(), _IOFBF, kStreamBuffer);
+    const int result = ReadInto(f, width, height, pixels);
+    if (f) std::fclose(f);
+    return result;
 }
 
 int ReadBmpStream(std::FILE* f, int width, int height, std::uint8_t* pixels)
 {
     if (width <= 0 || height <= 0) return -1;
-    const int rows = ReadRows(f, width, height, pixels);
-    ClearRowsFrom(pixels, width, height, rows);
-    return rows == height ? 0 : -1;
+    return ReadInto(f, width, height, pixels);
 }
-
-namespace {
-
-// Reads and converts the rows; returns how many complete rows were converted (all of them on success,
-// 0 when the file was refused before its rows).
-int ReadRows(std::FILE* f, int width, int height, std::uint8_t* pixels)
-{
-    const std::size_t pixelBytes = static_cast<std::size_t>(width) * 3;
-
-    BmpFileHeader file;
-    BmpInfoHeader info;
-    if (ReadFileHeader(f, file) != 0 || ReadInfoHeader(f, info) != 0) return 0;
-    if (info.biWidth != width || info.biHeight != height) return 0;  // a top-down file never matches
-    const int bits = info.biBitCount;
-    if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return 0;
-    std::uint64_t position = 54;
-
-    // Larger standard headers: the colour table follows the header the file declares. Their first
-    // twelve bytes past the common forty are the channel masks.
-    unsigned char masks[12] = {};
-    const bool extended = IsExtendedHeader(info.biSize);
-    if (extended) {
-        const std::uint32_t rest = info.biSize - 40;
-        if (std::fread(masks, sizeof masks, 1, f) != 1 || !Skip(f, rest - sizeof masks)) return 0;
-        position += rest;
-    }
-    if (info.biCompression == kBiBitfields) {
-        if (!extended) {  // with the 40-byte header the masks follow it
-            if (std::fread(masks, sizeof masks, 1, f) != 1) return 0;
-            position += sizeof masks;
-        }
-        // Only the plain layout is the same as uncompressed 32 bits.
-        if (bits != 32 || LittleEndian32(masks) != 0x00FF0000u || LittleEndian32(masks + 4) != 0x0000FF00u ||
-            LittleEndian32(masks + 8) != 0x000000FFu)
-            return 0;
-    } else if (info.biCompression != kBiRgb) {
-        return 0;  // run-length, JPEG, PNG and the rest: not raw rows
-    }
-
-    // The colour table: a file may declare more than 256 entries; only the first 256 can be indexed.
-    std::uint32_t colorCount = info.biClrUsed;
-    if (colorCount == 0) colorCount = bits == 1 ? 2 : bits == 4 ? 16 : bits == 8 ? 256 : 0;
-    Color table[kMaxColors] = {};  // indices past the entries read are black
-    const std::size_t kept = std::min<std::uint32_t>(colorCount, kMaxColors);
-    if (kept > 0 && std::fread(table, sizeof(Color), kept, f) != kept) return 0;
-    if (!Skip(f, (std::uint64_t{colorCount} - kept) * sizeof(Color))) return 0;
-    position += std::uint64_t{colorCount} * sizeof(Color);
-
-    // Files of the newer kinds say where their rows start; those of the classic kind have them right
-    // after the colour table.
-    if (extended || info.biCompression == kBiBitfields) {
-        if (file.bfOffBits < position) return 0;
-        if (!Skip(f, file.bfOffBits - position)) return 0;
-    }
-
-    const std::size_t rowSize = RowSize(bits, width);
-    if (bits == 24 && rowSize == pixelBytes) {
-        // Unpadded 24-bit rows are the canvas's own bytes: read them all in place, in one go.
-        return static_cast<int>(std::fread(pixels, rowSize, static_cast<std::size_t>(height), f));
-    }
-    std::unique_ptr<unsigned char[]> row(new (std::nothrow) unsigned char[rowSize]);
-    if (!row) return 0;
-    for (int y = 0; y < height; ++y) {
-        if (std::fread(row.get(), rowSize, 1, f) != 1) return y;
-        ConvertRow(row.get(), pixels + static_cast<std::size_t>(y) * pixelBytes, width, bits, table);
-    }
-    return height;
-}
-
-}  // namespace
 
 }  // namespace kapu

@@ -1,6 +1,7 @@
-// Uncompressed Windows bitmap files: the canvas written as 24 bits per pixel, and read back from 1-, 4-,
-// 8-, 24- and 32-bit files of exactly the canvas's size. Pixel buffers are canvas-shaped: rows bottom
-// row first, three bytes a pixel (blue, green, red), no padding between rows.
+// Windows bitmap files: the canvas written as 24 bits per pixel, and read back from files of exactly the
+// canvas's size: 1, 2, 4, 8, 16, 24 and 32 bits a pixel, colour masks, 8- and 4-bit run-length coding,
+// rows stored either way up. Pixel buffers are canvas-shaped: rows bottom row first, three bytes a pixel
+// (blue, green, red), no padding between rows.
 #pragma once
 
 #include <cstdint>
@@ -41,11 +42,14 @@ int ReadInfoHeader(std::FILE* file, BmpInfoHeader& header);
 
 // Writes a 24-bit file: 54 bytes of headers, then the rows bottom-up, each padded with zeros to a
 // multiple of four bytes. The old file is replaced only once the new one is complete on disk: on any
-// failure it is left as it was and -1 is returned. 0 on success.
+// failure it is left as it was and -1 is returned. 0 on success. A link is written through; a read-only
+// file is not replaced. Nothing else is left in the folder, also when the process dies half-way.
 int WriteBmp(int width, int height, const std::uint8_t* pixels, const char* fileName);
 
-// Reads a file of exactly width x height into pixels. The whole buffer is zeroed first; on failure it
-// keeps the rows converted before the failure and zeros elsewhere. 0 on success, -1 on failure.
+// Reads a file of exactly width x height into pixels. 0 on success; -1 for a file that cannot be read
+// exactly as it was meant (another size, an unknown header or encoding, a colour index past the table,
+// transparency, a file cut short). After a failure the buffer holds zeros, except that rows stored one
+// by one keep the rows converted before the file ended or went wrong.
 int ReadBmp(const char* fileName, int width, int height, std::uint8_t* pixels);
 
 // ReadBmp on an open stream positioned at the start of the file (the buffer is zeroed first here too).

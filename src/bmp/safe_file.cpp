@@ -4,9 +4,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "bmp/publish.h"
+#include "bmp/temporary_names.h"
+
 #if defined(_WIN32)
+#include <fcntl.h>
 #include <io.h>
-#include <process.h>
+#include <sys/stat.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,6 +20,12 @@
 namespace kapu {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kNameAttempts = 100;  // random names that are all taken mean something else is wrong
+
+}  // namespace
 
 std::FILE* OpenRegularFileForReading(const char* fileName)
 {
@@ -40,44 +50,72 @@ std::FILE* OpenRegularFileForReading(const char* fileName)
 #endif
 }
 
-ReplacingFile::ReplacingFile(const char* target)
+ReplacingFile::ReplacingFile(const char* target, Temporary kind)
 {
-    std::error_code ec;
-    fs::path path = fs::path(target);
-    // A link is written through, as opening the link itself would: its destination is replaced.
-    if (fs::is_symlink(path, ec)) {
-        path = fs::weakly_canonical(path, ec);
-        if (ec) return;
-    }
-    const fs::file_status status = fs::status(path, ec);
-    const bool exists = fs::exists(status);
-    if (exists && !fs::is_regular_file(status)) return;  // a directory, a FIFO, a device: never replaced
-    m_target = path.string();
+    // A link is written through, as opening the link itself would: its destination is replaced, or
+    // made when it does not exist yet.
+    const std::optional<fs::path> resolved = FollowLinks(fs::path(target));
+    if (!resolved || !resolved->has_filename()) return;
+    m_folder = resolved->has_parent_path() ? resolved->parent_path().string() : std::string(".");
+    m_targetName = resolved->filename().string();
 #if defined(_WIN32)
-    if (exists && (fs::status(path).permissions() & fs::perms::owner_write) == fs::perms::none) return;
-    m_temporary = m_target + ".tmp" + std::to_string(_getpid());
-    m_file = std::fopen(m_temporary.c_str(), "wb");
-#else
-    // A picture the user has made read-only stays protected, as it would against writing in place.
-    if (exists && ::access(m_target.c_str(), W_OK) != 0) return;
-    std::string pattern = m_target + ".XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return;
-    m_temporary = pattern;
-    // mkstemp makes the file private; give it the permissions the old file had, or a new file's.
-    struct stat st {};
-    if (exists && ::stat(m_target.c_str(), &st) == 0) {
-        ::fchmod(fd, st.st_mode & 07777);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
+    (void)kind;  // a named temporary only
+    std::error_code ec;
+    const fs::file_status status = fs::status(*resolved, ec);
+    m_targetExisted = fs::exists(status);
+    if (m_targetExisted && !fs::is_regular_file(status)) return;  // a directory, a device: never replaced
+    if (m_targetExisted && (status.permissions() & fs::perms::owner_write) == fs::perms::none) return;
+    RemoveStaleTemporaries(m_folder, m_targetName);
+    for (int attempt = 0; attempt < kNameAttempts && !m_file; ++attempt) {
+        const std::string name = TemporaryNameFor(m_targetName);
+        const int fd = ::_open((fs::path(m_folder) / name).string().c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
+                               _S_IREAD | _S_IWRITE);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return;
+        }
+        m_temporary = name;
+        m_file = ::_fdopen(fd, "wb");
+        if (!m_file) {
+            ::_close(fd);
+            Discard();
+            return;
+        }
     }
+#else
+    const std::string path = resolved->string();
+    struct stat st {};
+    m_targetExisted = ::stat(path.c_str(), &st) == 0;
+    if (m_targetExisted && !S_ISREG(st.st_mode)) return;  // a directory, a FIFO, a device: never replaced
+    // A picture the user has made read-only stays protected, as it would against writing in place.
+    if (m_targetExisted && ::access(path.c_str(), W_OK) != 0) return;
+    m_folderFd = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folderFd < 0) return;
+    RemoveStaleTemporaries(m_folder, m_targetName);
+
+    // A new file gets the usual permissions (the umask applies); a replaced one keeps its own.
+    constexpr mode_t kNewFileMode = 0666;
+    int fd = -1;
+#if defined(O_TMPFILE)
+    if (kind == Temporary::Unnamed) {
+        fd = ::openat(m_folderFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode);
+        m_unnamed = fd >= 0;
+    }
+#else
+    (void)kind;
+#endif
+    for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
+        const std::string name = TemporaryNameFor(m_targetName);
+        fd = ::openat(m_folderFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+        if (fd >= 0) m_temporary = name;
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return;
+    if (m_targetExisted) ::fchmod(fd, st.st_mode & 07777);
     m_file = ::fdopen(fd, "wb");
     if (!m_file) {
         ::close(fd);
-        std::remove(m_temporary.c_str());
-        m_temporary.clear();
+        Discard();
     }
 #endif
 }
@@ -88,7 +126,13 @@ void ReplacingFile::Discard()
 {
     if (m_file) std::fclose(m_file);
     m_file = nullptr;
-    if (!m_temporary.empty()) std::remove(m_temporary.c_str());
+#if defined(_WIN32)
+    if (!m_temporary.empty()) std::remove((fs::path(m_folder) / m_temporary).string().c_str());
+#else
+    if (!m_temporary.empty() && m_folderFd >= 0) ::unlinkat(m_folderFd, m_temporary.c_str(), 0);
+    if (m_folderFd >= 0) ::close(m_folderFd);
+    m_folderFd = -1;
+#endif
     m_temporary.clear();
 }
 
@@ -97,24 +141,31 @@ bool ReplacingFile::Commit()
     if (!m_file) return false;
     bool ok = std::fflush(m_file) == 0;
 #if defined(_WIN32)
-    ok = ok && _commit(_fileno(m_file)) == 0;
-#else
-    ok = ok && ::fsync(::fileno(m_file)) == 0;
-#endif
+    ok = ok && ::_commit(::_fileno(m_file)) == 0;
     ok = (std::fclose(m_file) == 0) && ok;
     m_file = nullptr;
-    if (!ok) {
-        Discard();
-        return false;
-    }
     std::error_code ec;
-    fs::rename(fs::path(m_temporary), fs::path(m_target), ec);
-    if (ec) {
-        Discard();
-        return false;
-    }
+    if (ok) fs::rename(fs::path(m_folder) / m_temporary, fs::path(m_folder) / m_targetName, ec);
+    ok = ok && !ec;
+    if (ok) m_temporary.clear();
+#else
+    ok = ok && ::fsync(::fileno(m_file)) == 0 && Publish();
+    // The new name is on disk only once the folder is: a failure here leaves the new picture in place,
+    // which a later sync of the folder will keep.
+    if (ok) ::fsync(m_folderFd);
+#endif
+    Discard();
+    return ok;
+}
+
+#if !defined(_WIN32)
+bool ReplacingFile::Publish()
+{
+    if (m_unnamed) return PublishUnnamedFile(::fileno(m_file), m_folderFd, m_targetName, m_targetExisted);
+    if (::renameat(m_folderFd, m_temporary.c_str(), m_folderFd, m_targetName.c_str()) != 0) return false;
     m_temporary.clear();
     return true;
 }
+#endif
 
 }  // namespace kapu

@@ -46,6 +46,21 @@ struct BmpBytes {
         b.U32(0);
         return b;
     }
+    // File header and the 12-byte core header (16-bit sizes); its colour entries are three bytes.
+    static BmpBytes CoreHeaders(int width, int height, int bits, std::uint32_t offBits = 0)
+    {
+        BmpBytes b;
+        b.Raw({'B', 'M'});
+        b.U32(0);
+        b.U32(0);
+        b.U32(offBits);
+        b.U32(12);
+        b.U16(static_cast<std::uint32_t>(width));
+        b.U16(static_cast<std::uint32_t>(height));
+        b.U16(1);
+        b.U16(static_cast<std::uint32_t>(bits));
+        return b;
+    }
     void Save(const std::string& path) const
     {
         std::ofstream out(path, std::ios::binary);

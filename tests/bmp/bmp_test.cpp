@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
-#include <random>
 
 #include "bmp/bmp.h"
 #include "bmp/bmp_builder.h"
+#include "bmp/bmp_fixture.h"
 #include "draw/canvas_sizes.h"
 
 namespace kapu {
@@ -18,38 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::BmpBytes;
+using test::BmpTest;
 using test::ReadAll;
-
-class BmpTest : public ::testing::Test {
-protected:
-    BmpTest()
-    {
-        char pattern[] = "/tmp/kapu-bmp-XXXXXX";
-        dir = mkdtemp(pattern);
-    }
-    ~BmpTest() override { fs::remove_all(dir); }
-    std::string Path(const char* name) const { return (dir / name).string(); }
-    static std::vector<std::uint8_t> RandomPixels(int w, int h, unsigned seed)
-    {
-        std::vector<std::uint8_t> p(static_cast<std::size_t>(w) * h * 3);
-        std::mt19937 rng(seed);
-        for (auto& b : p) b = static_cast<std::uint8_t>(rng());
-        return p;
-    }
-    static bool AllZero(const std::vector<std::uint8_t>& p)
-    {
-        return std::all_of(p.begin(), p.end(), [](std::uint8_t b) { return b == 0; });
-    }
-    std::size_t TemporaryFilesLeft() const
-    {
-        std::size_t n = 0;
-        for (const auto& e : fs::directory_iterator(dir))
-            if (e.path().filename().string().find(".BMP.") != std::string::npos) ++n;
-        return n;
-    }
-
-    fs::path dir;
-};
 
 TEST_F(BmpTest, WritesTheExactLayoutAndReadsItBackAtEverySize)
 {
@@ -96,23 +62,23 @@ TEST_F(BmpTest, FailuresLeaveAZeroBuffer)
 {
     const auto pixels = RandomPixels(8, 6, 3);
     ASSERT_EQ(WriteBmp(8, 6, pixels.data(), Path("ok.BMP").c_str()), 0);
-    BmpBytes topDown = BmpBytes::Headers(8, -6, 24, 0);
-    topDown.Zeros(8 * 3 * 6);
+    BmpBytes topDown = BmpBytes::Headers(8, -5, 24, 0);  // top-down, one row short
+    topDown.Zeros(8 * 3 * 5);
     topDown.Save(Path("topdown.BMP"));
-    BmpBytes sixteen = BmpBytes::Headers(8, 6, 16, 0);
-    sixteen.Zeros(16 * 6);
-    sixteen.Save(Path("16.BMP"));
-    BmpBytes rle = BmpBytes::Headers(8, 6, 8, 0, 0, 1);
-    rle.Zeros(1024 + 8 * 6);
-    rle.Save(Path("rle.BMP"));
+    BmpBytes sixtyFour = BmpBytes::Headers(8, 6, 64, 0);
+    sixtyFour.Zeros(8 * 8 * 6);
+    sixtyFour.Save(Path("64.BMP"));
+    BmpBytes jpeg = BmpBytes::Headers(8, 6, 24, 0, 54, 4);  // JPEG inside
+    jpeg.Zeros(8 * 3 * 6);
+    jpeg.Save(Path("jpeg.BMP"));
     fs::create_directory(Path("dir.BMP"));
     mkfifo(Path("fifo.BMP").c_str(), 0600);  // opening it must not wait for a writer
     struct Case {
         const char* file;
         int w, h;
     };
-    const Case cases[] = {{"missing.BMP", 8, 6}, {"ok.BMP", 6, 8},  {"ok.BMP", 8, 5},  {"topdown.BMP", 8, 6},
-                          {"16.BMP", 8, 6},      {"rle.BMP", 8, 6}, {"dir.BMP", 8, 6}, {"fifo.BMP", 8, 6}};
+    const Case cases[] = {{"missing.BMP", 8, 6}, {"ok.BMP", 6, 8},   {"ok.BMP", 8, 5},  {"topdown.BMP", 8, 6},
+                          {"64.BMP", 8, 6},      {"jpeg.BMP", 8, 6}, {"dir.BMP", 8, 6}, {"fifo.BMP", 8, 6}};
     for (const Case& c : cases) {
         std::vector<std::uint8_t> buffer(static_cast<std::size_t>(c.w) * c.h * 3, 0x77);
         EXPECT_EQ(ReadBmp(Path(c.file).c_str(), c.w, c.h, buffer.data()), -1) << c.file;
@@ -127,10 +93,10 @@ TEST_F(BmpTest, ColourTablesAndIndexedPixels)
     for (int i = 0; i < 256; ++i) full.Raw({static_cast<std::uint8_t>(i), 1, 2, 0});
     full.Raw({0, 7, 255, 9});
     full.Save(Path("8-0.BMP"));
-    // 8-bit, biClrUsed 16: only 64 bytes; index 200 lies past the table: black.
+    // 8-bit, biClrUsed 16: only 64 bytes.
     BmpBytes sixteen = BmpBytes::Headers(4, 1, 8, 16);
     for (int i = 0; i < 16; ++i) sixteen.Raw({static_cast<std::uint8_t>(10 + i), 20, 30, 0});
-    sixteen.Raw({0, 15, 200, 1});
+    sixteen.Raw({0, 15, 14, 1});
     sixteen.Save(Path("8-16.BMP"));
     // 24-bit with biClrUsed 2: 8 bytes skipped.
     BmpBytes rgb = BmpBytes::Headers(1, 1, 24, 2);
@@ -145,6 +111,11 @@ TEST_F(BmpTest, ColourTablesAndIndexedPixels)
     for (int i = 0; i < 16; ++i) four.Raw({static_cast<std::uint8_t>(i), 0, 0, 0});
     four.Raw({0x3A, 0, 0, 0});
     four.Save(Path("4.BMP"));
+    // 2-bit 0x1B: entries 0, 1, 2, 3.
+    BmpBytes two = BmpBytes::Headers(4, 1, 2, 0);
+    for (int i = 0; i < 4; ++i) two.Raw({static_cast<std::uint8_t>(i), 0, 0, 0});
+    two.Raw({0x1B, 0, 0, 0});
+    two.Save(Path("2.BMP"));
     // 32-bit: the fourth byte is ignored.
     BmpBytes thirtyTwo = BmpBytes::Headers(2, 1, 32, 0);
     thirtyTwo.Raw({1, 2, 3, 99, 4, 5, 6, 99});
@@ -157,10 +128,11 @@ TEST_F(BmpTest, ColourTablesAndIndexedPixels)
     };
     const Case cases[] = {
         {"8-0.BMP", 4, {0, 1, 2, 7, 1, 2, 255, 1, 2, 9, 1, 2}},
-        {"8-16.BMP", 4, {10, 20, 30, 25, 20, 30, 0, 0, 0, 11, 20, 30}},
+        {"8-16.BMP", 4, {10, 20, 30, 25, 20, 30, 24, 20, 30, 11, 20, 30}},
         {"24-2.BMP", 1, {1, 2, 3}},
         {"1.BMP", 8, {255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"4.BMP", 2, {3, 0, 0, 10, 0, 0}},
+        {"2.BMP", 4, {0, 0, 0, 1, 0, 0, 2, 0, 0, 3, 0, 0}},
         {"32.BMP", 2, {1, 2, 3, 4, 5, 6}},
     };
     for (const Case& c : cases) {
@@ -170,7 +142,7 @@ TEST_F(BmpTest, ColourTablesAndIndexedPixels)
     }
 }
 
-TEST_F(BmpTest, LargerHeadersAndPlainBitfields)
+TEST_F(BmpTest, LargerHeadersAndBitfields)
 {
     // A 108-byte header: the table follows it, not the first 40 bytes; rows start at bfOffBits.
     BmpBytes v4 = BmpBytes::Headers(2, 1, 8, 2, 14 + 108 + 8 + 4, 0, 108);
@@ -179,7 +151,7 @@ TEST_F(BmpTest, LargerHeadersAndPlainBitfields)
     v4.Zeros(4);  // a gap before the rows
     v4.Raw({1, 0, 0, 0});
     v4.Save(Path("v4.BMP"));
-    // 32-bit BI_BITFIELDS with the plain masks, 40-byte header: masks after it.
+    // 32-bit BI_BITFIELDS with the plain masks, 40-byte header: masks after it, then the rows.
     BmpBytes plain = BmpBytes::Headers(1, 1, 32, 0, 66, 3);
     plain.U32(0x00FF0000), plain.U32(0x0000FF00), plain.U32(0x000000FF);
     plain.Raw({7, 8, 9, 0});
@@ -194,7 +166,8 @@ TEST_F(BmpTest, LargerHeadersAndPlainBitfields)
     EXPECT_EQ(two, (std::vector<std::uint8_t>{20, 21, 22, 10, 11, 12}));
     EXPECT_EQ(ReadBmp(Path("bf.BMP").c_str(), 1, 1, one.data()), 0);
     EXPECT_EQ(one, (std::vector<std::uint8_t>{7, 8, 9}));
-    EXPECT_EQ(ReadBmp(Path("bf-swapped.BMP").c_str(), 1, 1, one.data()), -1);
+    EXPECT_EQ(ReadBmp(Path("bf-swapped.BMP").c_str(), 1, 1, one.data()), 0);  // red in the low byte
+    EXPECT_EQ(one, (std::vector<std::uint8_t>{9, 8, 7}));
 }
 
 TEST_F(BmpTest, CutInTheTenthRowKeepsNineRowsAndExtraBytesAreIgnored)
@@ -220,77 +193,6 @@ TEST_F(BmpTest, CutInTheTenthRowKeepsNineRowsAndExtraBytesAreIgnored)
         EXPECT_EQ(ReadBmp(Path("long.BMP").c_str(), width, height, buffer.data()), 0);
         EXPECT_EQ(buffer, pixels);
     }
-}
-
-// A save that fails part-way (the file-size limit, in a child process) leaves the old picture exactly
-// as it was and no temporary file behind; so does a save killed outright half-way.
-TEST_F(BmpTest, AFailedSaveKeepsTheOldPicture)
-{
-    const auto old = RandomPixels(600, 400, 5), fresh = RandomPixels(600, 400, 6);
-    const std::string file = Path("KAPU2.BMP");
-    ASSERT_EQ(WriteBmp(600, 400, old.data(), file.c_str()), 0);
-    const auto before = ReadAll(file);
-
-    const pid_t child = fork();
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG instead of killing us
-        rlimit limit{300000, 300000};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(WriteBmp(600, 400, fresh.data(), file.c_str()) == -1 ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save should report failure";
-    EXPECT_EQ(ReadAll(file), before);
-    EXPECT_EQ(TemporaryFilesLeft(), 0u);
-
-    // Read-only pictures stay protected; directories are not replaced.
-    chmod(file.c_str(), 0444);
-    if (geteuid() != 0) {  // root may write anything; the check then has nothing to show
-        EXPECT_EQ(WriteBmp(600, 400, fresh.data(), file.c_str()), -1);
-        EXPECT_EQ(ReadAll(file), before);
-    }
-    fs::create_directory(Path("KAPU3.BMP"));
-    EXPECT_EQ(WriteBmp(600, 400, fresh.data(), Path("KAPU3.BMP").c_str()), -1);
-    EXPECT_TRUE(fs::is_directory(Path("KAPU3.BMP")));
-    EXPECT_EQ(TemporaryFilesLeft(), 0u);
-}
-
-// Saves killed at random moments: the slot always holds one whole picture, the old or the new.
-TEST_F(BmpTest, ASaveKilledAtAnyMomentLeavesAWholePicture)
-{
-    const auto a = RandomPixels(600, 400, 8), b = RandomPixels(600, 400, 9);
-    const std::string file = Path("KAPU1.BMP");
-    ASSERT_EQ(WriteBmp(600, 400, a.data(), file.c_str()), 0);
-    const auto bytesA = ReadAll(file);
-    ASSERT_EQ(WriteBmp(600, 400, b.data(), file.c_str()), 0);
-    const auto bytesB = ReadAll(file);
-    std::mt19937 rng(10);
-    for (int run = 0; run < 30; ++run) {
-        const pid_t child = fork();
-        if (child == 0) {
-            for (int i = 0;; ++i) WriteBmp(600, 400, (i % 2 ? a : b).data(), file.c_str());
-        }
-        usleep(static_cast<useconds_t>(rng() % 20000));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        const auto now = ReadAll(file);
-        ASSERT_TRUE(now == bytesA || now == bytesB) << "run " << run << ": " << now.size() << " bytes";
-    }
-}
-
-TEST_F(BmpTest, ASaveKeepsThePermissionsOfTheFileItReplaces)
-{
-    const auto pixels = RandomPixels(8, 8, 7);
-    const std::string file = Path("KAPU4.BMP");
-    ASSERT_EQ(WriteBmp(8, 8, pixels.data(), file.c_str()), 0);
-    const mode_t mask = umask(0);
-    umask(mask);
-    EXPECT_EQ(fs::status(file).permissions(), static_cast<fs::perms>(0666 & ~mask));
-    chmod(file.c_str(), 0640);
-    ASSERT_EQ(WriteBmp(8, 8, pixels.data(), file.c_str()), 0);
-    EXPECT_EQ(fs::status(file).permissions(), static_cast<fs::perms>(0640));
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+// The names of the temporary files a save writes beside its target, and where a save really goes.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace kapu {
+
+// "NAME.XXXXXX": the target's file name, a dot and six random letters or digits.
+std::string TemporaryNameFor(const std::string& targetName);
+bool IsTemporaryNameOf(const std::string& fileName, const std::string& targetName);
+
+// Removes the regular files in the folder whose names follow that pattern for this target: temporaries
+// left by a save that died before it could finish. Nothing else is touched.
+void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& targetName);
+
+// The path a write to `path` reaches: symbolic links are followed, also to a destination that does not
+// exist yet. Nothing for a chain of links that does not end (or cannot be read).
+std::optional<std::filesystem::path> FollowLinks(std::filesystem::path path);
+
+}  // namespace kapu
