@@ -91,8 +91,8 @@ private:
     WindowServices& m_services;
     ViewSettings m_settings;
     int m_sizeLimit = 6;
-    bool m_fitPending = true;    // the next placement chooses the size from the screen
-    bool m_placePending = true;  // the next paint resizes and centres the frame
+    bool m_fitPending = true;                        // the next placement chooses the size from the screen
+    bool m_placePending = true;                      // the next paint resizes and centres the frame
     std::optional<Surroundings> m_placedBeforeShow;  // checked by the first paint
     ColorTables m_colors;
     CanvasStore m_canvas;
