@@ -29,21 +29,29 @@ void CanvasStore::Allocate(int width, int height, const Bgr& background)
 
 void CanvasStore::Clear(const Bgr& background)
 {
-    const CanvasRef canvas = Canvas();
-    if (!canvas.pixels) return;
+    if (!HasCanvas()) return;
+    m_pendingFill = background;
+    MarkChanged(Unfilled().Whole());
+}
+
+CanvasRef CanvasStore::Canvas() const
+{
+    const CanvasRef canvas = Unfilled();
+    if (!m_pendingFill) return canvas;
+    const Bgr c = *std::exchange(m_pendingFill, std::nullopt);
     // Rows follow each other with no gap, so the canvas is one run of pixels: lay down a block of pixels
     // once, then copy it along. Same bytes as a per-pixel loop, at memset speed.
     constexpr std::size_t kBlockPixels = 4096;
     const std::size_t total = canvas.ByteCount();
     const std::size_t first = std::min(total, kBlockPixels * 3);
     for (std::size_t i = 0; i < first; i += 3) {
-        canvas.pixels[i] = static_cast<std::uint8_t>(background.b);
-        canvas.pixels[i + 1] = static_cast<std::uint8_t>(background.g);
-        canvas.pixels[i + 2] = static_cast<std::uint8_t>(background.r);
+        canvas.pixels[i] = static_cast<std::uint8_t>(c.b);
+        canvas.pixels[i + 1] = static_cast<std::uint8_t>(c.g);
+        canvas.pixels[i + 2] = static_cast<std::uint8_t>(c.r);
     }
     for (std::size_t offset = first; offset < total; offset += first)
         std::memcpy(canvas.pixels + offset, canvas.pixels, std::min(first, total - offset));
-    MarkChanged(canvas.Whole());
+    return canvas;
 }
 
 void CanvasStore::MarkChanged(const DirtyRect& rect)
@@ -56,7 +64,7 @@ DirtyRect CanvasStore::TakeChangedSincePaint() { return std::exchange(m_changedS
 
 void CanvasStore::TakeBackup()
 {
-    std::memcpy(m_backup.get(), m_canvas.get(), ByteCount());
+    std::memcpy(m_backup.get(), Canvas().pixels, ByteCount());
     m_backupHeld = true;
     m_changedSinceBackup = {};
     m_preview.drawn = false;
@@ -110,7 +118,8 @@ bool CanvasStore::ReplaceWith(const std::function<bool(std::uint8_t* scratch)>& 
         if (!read(scratch.get())) return false;
         std::swap(m_canvas, scratch);
     }
-    MarkChanged(Canvas().Whole());
+    m_pendingFill.reset();  // the picture read is the canvas now, every pixel of it
+    MarkChanged(Unfilled().Whole());
     return true;
 }
 

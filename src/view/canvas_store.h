@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "draw/canvas.h"
 
@@ -18,8 +19,14 @@ public:
     void Clear(const Bgr& background);
 
     bool HasCanvas() const { return m_canvas != nullptr; }
-    CanvasRef Canvas() const { return {m_canvas.get(), m_width, m_height}; }
+    // The canvas's pixels, to read or write.
+    CanvasRef Canvas() const;
     CanvasRef Backup() const { return {m_backup.get(), m_width, m_height}; }
+    // A canvas that is all one colour since it was allocated or cleared is that colour without its pixels
+    // having been written: they are written when first asked for. What shows it can fill its own copy
+    // with the colour instead of reading the canvas.
+    const std::optional<Bgr>& PendingFill() const { return m_pendingFill; }
+    CanvasRef Unfilled() const { return {m_canvas.get(), m_width, m_height}; }
 
     // Every write into the canvas reports its rectangle here.
     void MarkChanged(const DirtyRect& rect);
@@ -41,12 +48,13 @@ public:
     bool ReplaceWith(const std::function<bool(std::uint8_t* scratch)>& read);
 
 private:
-    std::size_t ByteCount() const { return Canvas().ByteCount(); }
+    std::size_t ByteCount() const { return Unfilled().ByteCount(); }
 
     int m_width = 0;
     int m_height = 0;
     std::unique_ptr<std::uint8_t[]> m_canvas;
     std::unique_ptr<std::uint8_t[]> m_backup;
+    mutable std::optional<Bgr> m_pendingFill;  // mutable: filling does not change what the canvas shows
     bool m_backupHeld = false;
     DirtyRect m_changedSincePaint;
     // Where the canvas may differ from the backup: the preview by its geometry, and a rectangle around

@@ -78,7 +78,7 @@ CChildView::PaintUpdate CChildView::OnPaint()
         }
         m_placedBeforeShow.reset();
     }
-    const PaintUpdate update{m_canvas.Canvas(), m_canvas.TakeChangedSincePaint()};
+    const PaintUpdate update{m_canvas.Unfilled(), m_canvas.TakeChangedSincePaint(), m_canvas.PendingFill()};
     UpdateStatusLine(m_gesture.Active() ? std::optional<Point>(m_gesture.CurPoint()) : std::nullopt);
     return update;
 }

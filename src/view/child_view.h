@@ -33,8 +33,9 @@ public:
     void AllocateCanvas();
     void ClearCanvas();
     struct PaintUpdate {
-        CanvasRef canvas;   // no pixels before the first paint has made the canvas
-        DirtyRect changed;  // written since the previous paint: the screen's copy must take it again
+        CanvasRef canvas;         // no pixels before the canvas is made
+        DirtyRect changed;        // written since the previous paint: the screen's copy must take it again
+        std::optional<Bgr> fill;  // the canvas is all this colour: its pixels are not to be read
     };
     PaintUpdate OnPaint();
     void UpdateStatusLine(std::optional<Point> point = std::nullopt);

@@ -180,6 +180,10 @@ void ChildViewWidget::UpdateScreenImage(const CChildView::PaintUpdate& update)
         convert = canvas.Whole();
     }
     m_screenImage.setDevicePixelRatio(PixelRatio());
+    if (const std::optional<Bgr>& fill = update.fill) {  // a fresh or cleared canvas: nothing to convert
+        if (!convert.Empty()) m_screenImage.fill(qRgb(fill->r, fill->g, fill->b));
+        return;
+    }
     ConvertToXrgb32(canvas, convert, reinterpret_cast<std::uint32_t*>(m_screenImage.bits()),
                     static_cast<std::size_t>(m_screenImage.bytesPerLine()) / 4);
 }
