@@ -26,7 +26,7 @@ void TraceStartup(const CChildView& view)
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
     std::fprintf(stderr, "kapu: first paint %.1f ms after launch, canvas %dx%d\n", (nowNs - launchNs) / 1e6,
-                 view.Canvas().width, view.Canvas().height);
+                 view.CanvasSize().width, view.CanvasSize().height);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ bool CChildView::LoadFrame(const std::string& fileName)
 {
     // A frame that is shown replaces the drawing, by design; one that cannot be read leaves the canvas as
     // it was, so a playback with nothing to play never costs the child the drawing.
-    const CanvasRef canvas = m_canvas.Canvas();
+    const CanvasRef canvas = m_canvas.Unfilled();  // only its size: the frame is read beside it
     return m_canvas.ReplaceWith(
         [&](std::uint8_t* scratch) { return ReadBmp(fileName.c_str(), canvas.width, canvas.height, scratch) == 0; });
 }

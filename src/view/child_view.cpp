@@ -49,7 +49,7 @@ void CChildView::FitAndPlace(const Surroundings& around)
         AllocateCanvas();
         m_fitPending = false;
     }
-    const CanvasRef canvas = m_canvas.Canvas();
+    const CanvasRef canvas = m_canvas.Unfilled();  // only its size: a fresh canvas stays unwritten
     const FramePlacement place =
         PlaceFrame(screen.width, screen.height, decoration.width, decoration.height, canvas.width, canvas.height);
     m_services.MoveFrame(place.x, place.y, place.width, place.height);
@@ -91,7 +91,7 @@ void CChildView::UpdateStatusLine(std::optional<Point> point)
     state.color = m_pen.Color();
     state.brushMode = m_pen.GetTool() == Tool::Brush;
     state.thickness = m_pen.Thickness();
-    if (point) state.position = std::make_pair(point->x, m_canvas.Canvas().height - point->y - 1);
+    if (point) state.position = std::make_pair(point->x, m_canvas.Unfilled().height - point->y - 1);
     m_services.SetStatusText(ComposeStatusLine(state));
 }
 

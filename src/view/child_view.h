@@ -65,6 +65,7 @@ public:
     // Read-only state for the shell and for tests.
     bool HasCanvas() const { return m_canvas.HasCanvas(); }
     CanvasRef Canvas() const { return m_canvas.Canvas(); }
+    PixelSize CanvasSize() const { return {m_canvas.Unfilled().width, m_canvas.Unfilled().height}; }
     const DirtyRect& ChangedSincePaint() const { return m_canvas.ChangedSincePaint(); }
     const ViewSettings& GetSettings() const { return m_settings; }
     int SizeLimit() const { return m_sizeLimit; }  // largest size Settings offers; -1..5 after the first paint

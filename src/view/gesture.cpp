@@ -38,7 +38,7 @@ void Gesture::DrawFreehandSegment(CanvasStore& store, const Ink& ink) const
 bool Gesture::LeftDown(Point p, CanvasStore& store, const Ink& ink)
 {
     m_lastPoint = m_curPoint = p;
-    if (!Inside(store.Canvas(), p)) return false;
+    if (!Inside(store.Unfilled(), p)) return false;
     Dot(store, p, ink, ink.tool);
     SetMode(DragMode::Freehand, store);
     return true;
@@ -47,7 +47,7 @@ bool Gesture::LeftDown(Point p, CanvasStore& store, const Ink& ink)
 bool Gesture::RightDown(Point p, CanvasStore& store, const Ink& ink)
 {
     m_anchor = m_lastPoint = m_curPoint = p;
-    if (!Inside(store.Canvas(), p)) return false;
+    if (!Inside(store.Unfilled(), p)) return false;
     store.TakeBackup();
     Dot(store, p, ink, Tool::Pen);  // the rubber band always draws with the pen
     SetMode(DragMode::RubberBand, store);

@@ -11,7 +11,7 @@ Point CChildView::ToCanvas(int x, int y) const
     // Window y runs downwards from the top of the canvas; canvas y upwards from its bottom row. Points far
     // outside are clamped to the range the exact stroke arithmetic allows.
     const int limit = draw::kMaxCoordinate;
-    return {std::clamp(x, -limit, limit), std::clamp(m_canvas.Canvas().height - 1 - y, -limit, limit)};
+    return {std::clamp(x, -limit, limit), std::clamp(m_canvas.Unfilled().height - 1 - y, -limit, limit)};
 }
 
 void CChildView::OnLButtonDown(int x, int y)

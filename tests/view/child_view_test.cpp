@@ -105,13 +105,24 @@ TEST(ChildViewTest, FirstPaintFitsAllocatesPlacesAndWritesTheStatusLine)
     EXPECT_FALSE(view.PlacePending());
     EXPECT_EQ(first.canvas.pixels, view.Canvas().pixels);
     EXPECT_EQ(first.changed, (DirtyRect{0, 0, 1499, 999}));
+    EXPECT_EQ(first.fill, (Bgr{32, 32, 32}));  // one colour: shown without a page of the canvas written
     EXPECT_EQ(services.status, "白 ペン 太さ 4");
 
     // The paint that follows the move only shows the canvas and refreshes the status line, nothing changed.
     const CChildView::PaintUpdate second = view.OnPaint();
     EXPECT_EQ(services.moves.size(), 1u);
-    EXPECT_EQ(second.canvas.pixels, view.Canvas().pixels);
     EXPECT_TRUE(second.changed.Empty());
+    // A mark makes the canvas a picture: what changed is converted from its pixels from then on, and a
+    // clear makes it one colour again.
+    view.OnLButtonDown(10, 10);
+    view.OnLButtonUp(10, 10);
+    const CChildView::PaintUpdate marked = view.OnPaint();
+    EXPECT_FALSE(marked.fill);
+    EXPECT_EQ(marked.changed, (DirtyRect{8, 987, 12, 991}));
+    EXPECT_EQ(marked.canvas.Row(989)[10 * 3], 223);
+    EXPECT_EQ(marked.canvas.Row(0)[0], 32);
+    view.ClearCanvas();
+    EXPECT_EQ(view.OnPaint().fill, (Bgr{32, 32, 32}));
 }
 
 TEST(ChildViewTest, NoSizeFitsGivesTheSmallestCanvasAndNoChoice)

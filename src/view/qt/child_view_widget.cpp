@@ -47,7 +47,7 @@ void ChildViewWidget::InvalidateRect()
 QRect ChildViewWidget::WindowRectOf(const DirtyRect& rect) const
 {
     const qreal dpr = PixelRatio();
-    const int height = m_view.Canvas().height;
+    const int height = m_view.CanvasSize().height;
     const int top = height - 1 - rect.y1, bottom = height - 1 - rect.y0;
     const int left = qFloor(rect.x0 / dpr), right = qCeil((rect.x1 + 1) / dpr);
     const int y0 = qFloor(top / dpr), y1 = qCeil((bottom + 1) / dpr);
@@ -109,7 +109,7 @@ void ChildViewWidget::MoveFrame(int x, int y, int /*width*/, int /*height*/)
     // The frame's layout keeps it at exactly menu bar + view + status bar, so sizing the view sizes
     // the frame to the requested outer size.
     const qreal dpr = PixelRatio();
-    const CanvasRef canvas = m_view.Canvas();
+    const PixelSize canvas = m_view.CanvasSize();
     setFixedSize(static_cast<int>(std::ceil(canvas.width / dpr)), static_cast<int>(std::ceil(canvas.height / dpr)));
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
