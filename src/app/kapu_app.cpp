@@ -44,7 +44,8 @@ bool CKAPUApp::InitInstance()
 {
     SdlBeeper* beeper = m_beeper.get();
     auto* frame = new CMainFrame(
-        [beeper](std::uint32_t frequency, std::uint32_t duration) { return beeper->Beep(frequency, duration); });
+        [beeper](std::uint32_t frequency, std::uint32_t duration) { return beeper->Beep(frequency, duration); },
+        m_options.childLock ? FrameMode::ChildLock : FrameMode::Normal);
     // The frame goes away with its window; the view's destructor then stops the tone player.
     frame->setAttribute(Qt::WA_DeleteOnClose);
     m_pMainWnd = frame;
@@ -54,7 +55,7 @@ bool CKAPUApp::InitInstance()
         TraceStartup(view);
         beeper->StartOpening();
     });
-    frame->show();
+    frame->ShowWindow();
     frame->activateWindow();  // the keys go to the window at once, also with no window manager to focus it
     return true;
 }

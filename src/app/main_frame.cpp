@@ -1,12 +1,16 @@
 #include "app/main_frame.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QWindow>
+#include <cstdio>
 
 #include "res/menu.h"
 #include "res/strings.h"
@@ -20,9 +24,12 @@ QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cas
 
 }  // namespace
 
-CMainFrame::CMainFrame(Beeper beeper)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+CMainFrame::CMainFrame(Beeper beeper, FrameMode mode)
+    : QMainWindow(nullptr, mode == FrameMode::ChildLock
+                               ? Qt::Window | Qt::FramelessWindowHint
+                               : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_mode(mode)
 {
     setObjectName("CMainFrame");
     m_statusBar = new QStatusBar(this);
@@ -35,12 +42,15 @@ CMainFrame::CMainFrame(Beeper beeper)
     m_view = new ChildViewWidget(this, std::move(beeper));
     m_view->setObjectName("CChildView");
     m_view->SetStatusPane(m_statusPane);
-    setCentralWidget(m_view);
-
-    BuildMenu();
+    if (m_mode == FrameMode::ChildLock) {
+        FillScreen();
+    } else {
+        setCentralWidget(m_view);
+        BuildMenu();
+        // Exactly menu bar + view + status bar, whatever size the view is given.
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
     BuildAccelerators();
-    // Exactly menu bar + view + status bar, whatever size the view is given.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowTitle(QString::fromUtf8(res::kFrameTitle));
     setFocusProxy(m_view);
     m_view->setFocus();
@@ -95,6 +105,58 @@ bool CMainFrame::OnCmdMsg(int id)
     return false;  // nobody handles it: the key or command is consumed and nothing happens
 }
 
+void CMainFrame::FillScreen()
+{
+    // The canvas centred on its background colour, which fills the rest of the screen.
+    auto* surround = new QWidget(this);
+    surround->setObjectName("surround");
+    const Bgr background = m_view->ChildView().GetColors().BackgroundOf(m_view->ChildView().GetSettings().background);
+    QPalette palette = surround->palette();
+    palette.setColor(QPalette::Window, QColor(background.r, background.g, background.b));
+    surround->setPalette(palette);
+    surround->setAutoFillBackground(true);
+    m_view->setParent(surround);  // placed in it by the view, where the frame would be centred
+    setCentralWidget(surround);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    m_view->FillScreen([this] { return qRound(m_statusBar->sizeHint().height() * devicePixelRatioF()); },
+                       [this] {
+                           m_leaving = true;
+                           OnCmdMsg(cmd::Exit);
+                       });
+}
+
+void CMainFrame::ShowWindow()
+{
+    if (m_mode == FrameMode::Normal) {
+        show();
+        return;
+    }
+    // The whole screen also where no window manager makes a full-screen window fill it.
+    setGeometry(screen()->geometry());
+    showFullScreen();
+}
+
+void CMainFrame::HoldKeyboardAndMouse()
+{
+    QWindow* window = windowHandle();
+    m_inputHeld = window && window->setKeyboardGrabEnabled(true) && window->setMouseGrabEnabled(true);
+    if (m_inputHeld || m_refusalReported) return;
+    m_refusalReported = true;
+    std::fprintf(stderr,
+                 "kapu: child lock: the desktop does not let the program hold the keyboard and the mouse, "
+                 "so its shortcuts (Alt+Tab, Alt+F4, the Super key) are not blocked\n");
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    // In the child lock nothing closes the window but the way out (the session's end still ends the program).
+    if (m_mode == FrameMode::ChildLock && !m_leaving) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void CMainFrame::setVisible(bool visible)
 {
     if (visible && !m_shownOnce) {
@@ -110,6 +172,8 @@ void CMainFrame::ShowIdleText() { m_statusPane->setText(Text(res::LoadString(res
 
 bool CMainFrame::event(QEvent* event)
 {
+    if (event->type() == QEvent::WindowActivate && m_mode == FrameMode::ChildLock && !m_inputHeld)
+        HoldKeyboardAndMouse();
     // While the menu is browsed the highlighted command's prompt fills the one pane; "レディ" otherwise.
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();

@@ -2,10 +2,12 @@
 // SDL tone player) driven with random inputs of the kinds a small child makes. Runs on Qt's offscreen
 // platform in a scratch directory; meant for the sanitizer build.
 //
-//   kapu_soak [--inputs N] [--seconds S] [--seed X]
+//   kapu_soak [--inputs N] [--seconds S] [--seed X] [--lock]
 //
 // Ends with exit code 0 when the window is still there, the tone queue has drained and the resident
-// memory of the second half stayed flat; prints the resident memory at the start, middle and end.
+// memory of the second half stayed flat; prints the resident memory at the start, middle and end. With
+// --lock the program runs in its child lock: no input of the child may end it, and at the end the way
+// out (Ctrl and Shift held, q u i t) must.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -155,8 +157,9 @@ private:
             return;
         }
         const int roll = Pick(100);
-        if (roll < 34) return NoteKey(false);
-        if (roll < 42) return NoteKey(true);
+        if (roll < 30) return NoteKey(false);
+        if (roll < 38) return NoteKey(true);
+        if (roll < 42) return Palm();
         if (roll < 46) return Key(Focus(), Chance(50) ? Qt::Key_Space : Qt::Key_Delete, RandomModifiers());
         if (roll < 60) return FunctionKey();
         if (roll < 62) return Key(Focus(), Qt::Key_Escape);
@@ -203,6 +206,24 @@ private:
             if (!override.isAccepted()) QApplication::sendEvent(target, &press);
         }
         QTest::keyRelease(target, c, mods);
+    }
+
+    // A palm on the keyboard: a few neighbouring keys of one row go down in some order, perhaps with Ctrl,
+    // Shift or Alt under the heel of the hand, and come up again.
+    void Palm()
+    {
+        static const char* const kRows[] = {"1234567890", "qwertyuiop", "asdfghjkl;", "zxcvbnm,./"};
+        const char* row = kRows[Pick(4)];
+        const int count = 2 + Pick(5), first = Pick(10 - count + 1);
+        std::vector<char> keys(row + first, row + first + count);
+        std::shuffle(keys.begin(), keys.end(), m_random);
+        Qt::KeyboardModifiers mods;
+        if (Chance(25)) mods |= Qt::ControlModifier;
+        if (Chance(25)) mods |= Qt::ShiftModifier;
+        if (Chance(10)) mods |= Qt::AltModifier;
+        QWidget* target = Focus();
+        for (char c : keys) QTest::keyPress(target, c, mods);
+        for (char c : keys) QTest::keyRelease(target, c, mods);
     }
 
     void FunctionKey()
@@ -332,8 +353,15 @@ int main(int argc, char** argv)
     long inputs = 100000;
     int seconds = 0;
     unsigned seed = std::random_device{}();
+    kapu::Options options;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--lock") options.childLock = true;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i];
+        if (arg == "--lock") {
+            --i;
+            continue;
+        }
         if (arg == "--inputs")
             inputs = std::atol(argv[i + 1]);
         else if (arg == "--seconds")
@@ -345,15 +373,16 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     QTemporaryDir scratch;  // the picture slots and frames land here
     if (!scratch.isValid() || !QDir::setCurrent(scratch.path())) return 2;
-    std::printf("soak: seed %u, up to %ld inputs%s\n", seed, inputs,
-                seconds > 0 ? (", " + std::to_string(seconds) + " s").c_str() : "");
+    std::printf("soak: seed %u, up to %ld inputs%s%s\n", seed, inputs,
+                seconds > 0 ? (", " + std::to_string(seconds) + " s").c_str() : "",
+                options.childLock ? ", child lock" : "");
 
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
     QApplication application(argc, argv);
     QTemporaryDir runtime;  // a private runtime directory keeps Qt quiet
     int result = 1;
     {
-        kapu::CKAPUApp app;
+        kapu::CKAPUApp app(options);
         if (!app.InitInstance()) return 1;
         QPointer<kapu::CMainFrame> frame = app.MainFrame();
         (void)QTest::qWaitForWindowExposed(frame.data());
@@ -386,6 +415,18 @@ int main(int argc, char** argv)
             std::printf("soak: FAIL: resident memory rose by %ld KB between the second and the last quarter\n",
                         last - second);
             ok = false;
+        }
+        if (options.childLock && frame) {
+            // The way out, as a parent types it: the window closes and goes.
+            kapu::ChildViewWidget* view = frame->ViewWidget();
+            view->setFocus();
+            for (const Qt::Key key : {Qt::Key_Q, Qt::Key_U, Qt::Key_I, Qt::Key_T})
+                QTest::keyClick(view, key, Qt::ControlModifier | Qt::ShiftModifier);
+            QTest::qWait(50);
+            if (frame && frame->isVisible()) {
+                std::printf("soak: FAIL: the way out did not close the child lock\n");
+                ok = false;
+            }
         }
         result = app.ExitInstance(ok ? 0 : 1);
     }

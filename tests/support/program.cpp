@@ -2,7 +2,7 @@
 
 namespace kapu::test {
 
-RunningProgram::RunningProgram(const Xvfb& x, const QProcessEnvironment& extraEnv)
+RunningProgram::RunningProgram(const Xvfb& x, const QProcessEnvironment& extraEnv, const QStringList& args)
 {
     QProcessEnvironment env = x.Environment();
     for (const QString& key : extraEnv.keys()) env.insert(key, extraEnv.value(key));
@@ -10,7 +10,7 @@ RunningProgram::RunningProgram(const Xvfb& x, const QProcessEnvironment& extraEn
     m_process.setProcessEnvironment(env);
     m_process.setWorkingDirectory(m_dir.path());
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(KAPU_BINARY, {});
+    m_process.start(KAPU_BINARY, args);
     if (!m_process.waitForStarted(10000)) return;
     const auto window = x.WaitForWindow(QString::fromUtf8("ノルカポ for Windows"));
     if (!window) return;

@@ -13,7 +13,7 @@ namespace kapu::test {
 class RunningProgram {
 public:
     // Starts build/kapu on the display with a fresh temporary working directory.
-    explicit RunningProgram(const Xvfb& x, const QProcessEnvironment& extraEnv = {});
+    explicit RunningProgram(const Xvfb& x, const QProcessEnvironment& extraEnv = {}, const QStringList& args = {});
     ~RunningProgram();
 
     bool Started() const { return m_started; }

@@ -88,16 +88,36 @@ QString Xvfb::Run(const QString& program, const QStringList& args, int timeoutMs
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-QImage Xvfb::Screenshot(const QRect& area) const
+xcb_connection_t* Xvfb::Connection() const
 {
     if (!m_connection) {
         m_connection = xcb_connect(m_display.toLocal8Bit().constData(), nullptr);
         if (xcb_connection_has_error(m_connection)) {
             xcb_disconnect(m_connection);
             m_connection = nullptr;
-            return {};
         }
     }
+    return m_connection;
+}
+
+bool Xvfb::KeyboardCanBeGrabbed() const
+{
+    if (!Connection()) return false;
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+    xcb_grab_keyboard_reply_t* reply = xcb_grab_keyboard_reply(
+        m_connection,
+        xcb_grab_keyboard(m_connection, 1, screen->root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+        nullptr);
+    const bool grabbed = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+    std::free(reply);
+    if (grabbed) xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
+    xcb_flush(m_connection);
+    return grabbed;
+}
+
+QImage Xvfb::Screenshot(const QRect& area) const
+{
+    if (!Connection()) return {};
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
     const QRect whole(0, 0, screen->width_in_pixels, screen->height_in_pixels);
     const QRect r = area.isNull() ? whole : area.intersected(whole);

@@ -40,10 +40,14 @@ public:
     // The screen (or a part of it) as an image, read straight from the server.
     QImage Screenshot(const QRect& area = QRect()) const;
     QRgb PixelAt(const QPoint& p) const { return Screenshot(QRect(p, QSize(1, 1))).pixel(0, 0) | 0xFF000000; }
+    // Whether another client could take the keyboard now (a grab that is let go again at once).
+    bool KeyboardCanBeGrabbed() const;
     // Waits for a window with this exact title to be mapped; returns its X window id.
     std::optional<QString> WaitForWindow(const QString& title, int timeoutMs = 10000) const;
 
 private:
+    xcb_connection_t* Connection() const;
+
     int m_pid = -1;
     QString m_display;
     mutable xcb_connection_t* m_connection = nullptr;

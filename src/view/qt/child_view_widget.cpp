@@ -83,9 +83,15 @@ void ChildViewWidget::mouseMoveEvent(QMouseEvent* event)
 // The second press of a double click starts nothing (QWidget's default would treat it as a press).
 void ChildViewWidget::mouseDoubleClickEvent(QMouseEvent* /*event*/) {}
 
+void ChildViewWidget::FillScreen(std::function<int()> chromeHeight, std::function<void()> onExitWord)
+{
+    m_fillsScreen = ScreenFilling{std::move(chromeHeight), std::move(onExitWord), {}};
+}
+
 PixelSize ChildViewWidget::GetScreenSize()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    // The primary screen, whole; the child lock fills the screen the window is on.
+    const QScreen* screen = m_fillsScreen ? window()->screen() : QGuiApplication::primaryScreen();
     if (!screen) return {};
     const qreal dpr = screen->devicePixelRatio();
     return {qRound(screen->geometry().width() * dpr), qRound(screen->geometry().height() * dpr)};
@@ -93,8 +99,12 @@ PixelSize ChildViewWidget::GetScreenSize()
 
 PixelSize ChildViewWidget::GetFrameWindowSize()
 {
-    const QSize size = window()->frameGeometry().size();
     const qreal dpr = PixelRatio();
+    if (m_fillsScreen) {  // what the canvas needs around it: the status line alone
+        const PixelSize client = GetViewClientSize();
+        return {client.width, client.height + m_fillsScreen->chromeHeight()};
+    }
+    const QSize size = window()->frameGeometry().size();
     return {qRound(size.width() * dpr), qRound(size.height() * dpr)};
 }
 
@@ -111,6 +121,10 @@ void ChildViewWidget::MoveFrame(int x, int y, int /*width*/, int /*height*/)
     const qreal dpr = PixelRatio();
     const PixelSize canvas = m_view.CanvasSize();
     setFixedSize(static_cast<int>(std::ceil(canvas.width / dpr)), static_cast<int>(std::ceil(canvas.height / dpr)));
+    if (m_fillsScreen) {  // the window stays on the whole screen: the canvas takes the frame's place in it
+        move(static_cast<int>(x / dpr), static_cast<int>(y / dpr));
+        return;
+    }
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
     window()->move(origin + QPoint(static_cast<int>(x / dpr), static_cast<int>(y / dpr)));
@@ -135,13 +149,17 @@ void ChildViewWidget::timerEvent(QTimerEvent* event)
 
 bool ChildViewWidget::HandleKeyDown(const QKeyEvent& event)
 {
-    const unsigned key = VirtualKeyFromEvent(event);
-    if (key == 0) return false;
     const Qt::KeyboardModifiers mods = event.modifiers();
-    return m_view.PreTranslateMessage(
-        {key,
-         {mods.testFlag(Qt::ShiftModifier), mods.testFlag(Qt::ControlModifier), mods.testFlag(Qt::AltModifier)},
-         event.isAutoRepeat()});
+    const KeyModifiers held{mods.testFlag(Qt::ShiftModifier), mods.testFlag(Qt::ControlModifier),
+                            mods.testFlag(Qt::AltModifier)};
+    const unsigned key = VirtualKeyFromEvent(event);
+    const bool consumed = key != 0 && m_view.PreTranslateMessage({key, held, event.isAutoRepeat()});
+    // The way out of the child lock: its letters have stamped like any note key before it counts. Ctrl
+    // and Shift themselves are what is held while it is typed, not keys of it.
+    if (m_fillsScreen && !IsModifierKey(event) &&
+        m_fillsScreen->word.Feed({VirtualKeyByMeaning(event), held, event.isAutoRepeat()}))
+        m_fillsScreen->onExitWord();
+    return consumed;
 }
 
 // Every key-down reaches the view as a ShortcutOverride before any shortcut sees it: that is where the

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "view/child_view.h"
+#include "view/exit_word.h"
 
 class QLabel;
 
@@ -30,6 +31,9 @@ public:
     void SetStatusPane(QLabel* pane) { m_statusPane = pane; }
     // Called once, when the first paint that showed the canvas has ended (start-up measurements).
     void SetAfterFirstPaint(std::function<void()> hook) { m_afterFirstPaint = std::move(hook); }
+    // The child lock: the window fills its screen and the canvas sits centred in it, above the status line
+    // of `chromeHeight` physical pixels; `onExitWord` runs when the way out has been typed (view/exit_word.h).
+    void FillScreen(std::function<int()> chromeHeight, std::function<void()> onExitWord);
 
     // WindowServices
     void InvalidateRect() override;
@@ -69,6 +73,12 @@ private:
     QImage m_screenImage;  // top-down copy of the canvas, kept in step with it at each paint
     QLabel* m_statusPane = nullptr;
     std::function<void()> m_afterFirstPaint;
+    struct ScreenFilling {
+        std::function<int()> chromeHeight;
+        std::function<void()> onExitWord;
+        ExitWord word;
+    };
+    std::optional<ScreenFilling> m_fillsScreen;
     std::map<unsigned, QBasicTimer> m_timers;  // by the view's timer id
     QPointer<CDspHelp> m_pHelpDlg;             // How to play: made at its first showing, kept until the view goes
     // The key-down last handled, and whether the view consumed it: its KeyPress (and a second override

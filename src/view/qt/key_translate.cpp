@@ -69,6 +69,24 @@ QKeyCombination QtKeyFromVirtualKey(unsigned virtualKey, int modifiers)
     return QKeyCombination(mods, key);
 }
 
+unsigned VirtualKeyByMeaning(const QKeyEvent& event) { return VirtualKeyFromMeaning(event.key(), event.modifiers()); }
+
+bool IsModifierKey(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R: return true;
+    default: return false;
+    }
+}
+
 unsigned VirtualKeyFromEvent(const QKeyEvent& event)
 {
     const unsigned byMeaning = VirtualKeyFromMeaning(event.key(), event.modifiers());

@@ -16,4 +16,11 @@ QKeyCombination QtKeyFromVirtualKey(unsigned virtualKey, int modifiers);
 // without a scan code fall back to the key's meaning.
 unsigned VirtualKeyFromEvent(const QKeyEvent& event);
 
+// The virtual key of what the key types on the current layout (letters by their letter, whatever their
+// place): for words typed on the keyboard.
+unsigned VirtualKeyByMeaning(const QKeyEvent& event);
+
+// Shift, Ctrl, Alt and the like pressed by themselves.
+bool IsModifierKey(const QKeyEvent& event);
+
 }  // namespace kapu

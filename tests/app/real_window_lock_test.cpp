@@ -1,0 +1,62 @@
+// The child lock in a real X window (a bare Xvfb): the program holds the keyboard so that no other
+// client can take it, the keys that end or leave programs elsewhere do nothing, and the way out ends the
+// program with status 0.
+#include <gtest/gtest.h>
+
+#include <QThread>
+
+#include "support/program.h"
+
+namespace kapu {
+namespace {
+
+constexpr QRgb kBackground = qRgb(32, 32, 32);
+
+TEST(RealWindowLockTest, HoldsTheKeyboardAndLeavesOnlyByTheWayOut)
+{
+    KAPU_REQUIRE_X_TOOLS();
+    test::Xvfb x(1280, 1024);
+    ASSERT_TRUE(x.Running());
+    ASSERT_TRUE(x.KeyboardCanBeGrabbed());  // nobody holds it before the program runs
+    test::RunningProgram program(x, {}, {"--lock"});
+    ASSERT_TRUE(program.Started());
+    const auto g = test::GetWindowGeometry(x, program.Window());
+    ASSERT_TRUE(g);
+    EXPECT_EQ(QRect(g->x, g->y, g->width, g->height), QRect(0, 0, 1280, 1024));  // the whole screen
+    bool held = false;
+    for (int i = 0; i < 100 && !held; ++i) {
+        held = !x.KeyboardCanBeGrabbed();
+        if (!held) QThread::msleep(50);
+    }
+    EXPECT_TRUE(held) << "another client could take the keyboard";
+
+    // 1200 x 800 fits above the status line and sits centred; a note key stamps in it.
+    const QRect canvas = test::FindColour(x.Screenshot(), kBackground);
+    EXPECT_EQ(canvas, QRect(0, 0, 1280, canvas.height()));  // the background reaches every side
+    x.Run("xdotool", {"key", "z"});
+    QThread::msleep(300);
+    const QImage cell = x.Screenshot(QRect(40, 1024 - 19 - 112 - 200, 120, 200));  // column 0, band 0
+    int stamped = 0;
+    for (int y = 0; y < cell.height(); y += 4)
+        for (int xx = 0; xx < cell.width(); xx += 4)
+            if ((cell.pixel(xx, y) & 0xFFFFFF) != (kBackground & 0xFFFFFF)) ++stamped;
+    EXPECT_GT(stamped, 50);
+
+    const auto windows = [&x] { return x.Run("xdotool", {"search", "--onlyvisible", "--name", ".*"}).trimmed(); };
+    const QString before = windows();
+    for (const char* keys : {"alt+F4", "Escape", "F10", "alt+f", "alt+s", "alt+h", "ctrl+q", "super", "alt+Tab"})
+        x.Run("xdotool", {"key", "--delay", "100", keys});
+    EXPECT_FALSE(program.WaitForExit(1000)) << "a key ended the child lock";
+    EXPECT_EQ(windows(), before) << "a window opened or closed";
+
+    // The way out: Ctrl and Shift held while q, u, i, t are typed.
+    x.Run("xdotool", {"keydown", "ctrl", "keydown", "shift", "key", "--delay", "100", "q", "u", "i", "t", "keyup",
+                      "shift", "keyup", "ctrl"});
+    ASSERT_TRUE(program.WaitForExit(5000)) << "the way out did not end the program";
+    EXPECT_EQ(program.Process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.Process().exitCode(), 0);
+    EXPECT_TRUE(x.KeyboardCanBeGrabbed());  // and the keyboard is free again
+}
+
+}  // namespace
+}  // namespace kapu
