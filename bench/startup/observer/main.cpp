@@ -54,12 +54,12 @@ long Number(const std::string& text, int base = 10)
     return value;
 }
 
-Program ParseProgram(const std::string& spec)
+Program ParseProgram(const std::string& labelled)
 {
-    const std::size_t eq = spec.find('=');
-    if (eq == std::string::npos || eq == 0) Usage("expected LABEL=PROGRAM, got: " + spec);
-    Program p{spec.substr(0, eq), {}};
-    std::istringstream words(spec.substr(eq + 1));
+    const std::size_t eq = labelled.find('=');
+    if (eq == std::string::npos || eq == 0) Usage("expected LABEL=PROGRAM, got: " + labelled);
+    Program p{labelled.substr(0, eq), {}};
+    std::istringstream words(labelled.substr(eq + 1));
     for (std::string w; words >> w;) p.argv.push_back(w);
     if (p.argv.empty()) Usage("no program for " + p.label);
     return p;
