@@ -10,8 +10,6 @@
 namespace kapu {
 namespace {
 
-constexpr QRgb kBackground = qRgb(32, 32, 32);
-
 class RealWindowFocusTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -21,10 +19,8 @@ protected:
         ASSERT_TRUE(x->Running());
         program = std::make_unique<test::RunningProgram>(*x);
         ASSERT_TRUE(program->Started());
-        const QImage shot = test::WaitForScreen(
-            *x, [](const QImage& s) { return test::FindColour(s, kBackground).size() == QSize(1200, 800); });
-        canvas = test::FindColour(shot, kBackground);
-        ASSERT_EQ(canvas.size(), QSize(1200, 800));
+        canvas = test::WaitForCanvas(*x, QSize(1200, 800));
+        ASSERT_FALSE(canvas.isEmpty());
     }
     void Keys(const QString& keys) { x->Run("xdotool", QStringList{"key", "--delay", "150"} + keys.split(' ')); }
     bool Visible(const char* title) const
@@ -45,14 +41,9 @@ protected:
     // background.
     bool Stamped(int column, int band) const
     {
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 100; ++i) {
             const QRect cell(canvas.left() + 120 * column, canvas.top() + 200 * (3 - band), 120, 200);
-            const QImage shot = x->Screenshot(cell);
-            int other = 0;
-            for (int y = 0; y < shot.height(); y += 4)
-                for (int xx = 0; xx < shot.width(); xx += 4)
-                    if ((shot.pixel(xx, y) & 0xFFFFFF) != (kBackground & 0xFFFFFF)) ++other;
-            if (other > 50) return true;
+            if (test::CountOtherThan(x->Screenshot(cell), test::kFreshCanvas) > 50) return true;
             QThread::msleep(50);
         }
         return false;

@@ -12,7 +12,7 @@
 namespace kapu {
 namespace {
 
-constexpr QRgb kBackground = qRgb(32, 32, 32);
+constexpr QRgb kBackground = test::kFreshCanvas;
 constexpr QRgb kWhiteLine = qRgb(223, 223, 223);
 
 class RealWindowKeysTest : public ::testing::Test {
@@ -24,10 +24,8 @@ protected:
         ASSERT_TRUE(x->Running());
         program = std::make_unique<test::RunningProgram>(*x);
         ASSERT_TRUE(program->Started());
-        const QImage shot = test::WaitForScreen(
-            *x, [](const QImage& s) { return test::FindColour(s, kBackground).size() == QSize(1200, 800); });
-        canvas = test::FindColour(shot, kBackground);
-        ASSERT_EQ(canvas.size(), QSize(1200, 800));
+        canvas = test::WaitForCanvas(*x, QSize(1200, 800));
+        ASSERT_FALSE(canvas.isEmpty());
         Xdo({"windowfocus", "--sync", program->Window()});
     }
     void Xdo(const QStringList& args) { x->Run("xdotool", args); }

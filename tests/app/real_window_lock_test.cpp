@@ -10,8 +10,6 @@
 namespace kapu {
 namespace {
 
-constexpr QRgb kBackground = qRgb(32, 32, 32);
-
 TEST(RealWindowLockTest, HoldsTheKeyboardAndLeavesOnlyByTheWayOut)
 {
     KAPU_REQUIRE_X_TOOLS();
@@ -31,16 +29,13 @@ TEST(RealWindowLockTest, HoldsTheKeyboardAndLeavesOnlyByTheWayOut)
     EXPECT_TRUE(held) << "another client could take the keyboard";
 
     // 1200 x 800 fits above the status line and sits centred; a note key stamps in it.
-    const QRect canvas = test::FindColour(x.Screenshot(), kBackground);
+    const QRect canvas = test::FindColour(x.Screenshot(), test::kFreshCanvas);
     EXPECT_EQ(canvas, QRect(0, 0, 1280, canvas.height()));  // the background reaches every side
     x.Run("xdotool", {"key", "z"});
-    QThread::msleep(300);
-    const QImage cell = x.Screenshot(QRect(40, 1024 - 19 - 112 - 200, 120, 200));  // column 0, band 0
-    int stamped = 0;
-    for (int y = 0; y < cell.height(); y += 4)
-        for (int xx = 0; xx < cell.width(); xx += 4)
-            if ((cell.pixel(xx, y) & 0xFFFFFF) != (kBackground & 0xFFFFFF)) ++stamped;
-    EXPECT_GT(stamped, 50);
+    const QRect cell(40, 1024 - 19 - 112 - 200, 120, 200);  // column 0, band 0
+    const QImage shot = test::WaitForScreen(
+        x, [&](const QImage& s) { return test::CountOtherThan(s.copy(cell), test::kFreshCanvas) > 50; });
+    EXPECT_GT(test::CountOtherThan(shot.copy(cell), test::kFreshCanvas), 50) << "the note key stamped nothing";
 
     const auto windows = [&x] { return x.Run("xdotool", {"search", "--onlyvisible", "--name", ".*"}).trimmed(); };
     const QString before = windows();

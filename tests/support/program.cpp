@@ -31,6 +31,23 @@ RunningProgram::~RunningProgram()
 
 bool RunningProgram::WaitForExit(int timeoutMs) { return m_process.waitForFinished(timeoutMs); }
 
+QRect WaitForCanvas(const Xvfb& x, QSize size)
+{
+    const QImage shot =
+        WaitForScreen(x, [size](const QImage& s) { return FindColour(s, kFreshCanvas).size() == size; });
+    const QRect found = FindColour(shot, kFreshCanvas);
+    return found.size() == size ? found : QRect();
+}
+
+int CountOtherThan(const QImage& image, QRgb colour, int step)
+{
+    int other = 0;
+    for (int y = 0; y < image.height(); y += step)
+        for (int x = 0; x < image.width(); x += step)
+            if ((image.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF)) ++other;
+    return other;
+}
+
 QRect FindColour(const QImage& image, QRgb colour)
 {
     // Only runs of at least 64 pixels count, so that anti-aliased text of the same shade is left out.

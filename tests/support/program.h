@@ -37,6 +37,15 @@ QRect FindColour(const QImage& image, QRgb colour);
 template <typename Pred>
 QImage WaitForScreen(const Xvfb& x, Pred done, int timeoutMs = 10000);
 
+// A fresh canvas's colour at the start-up settings (normal tone, black background).
+inline constexpr QRgb kFreshCanvas = qRgb(32, 32, 32);
+
+// Where the program's fresh canvas of this size shows on the screen, once it does (empty if it never does).
+QRect WaitForCanvas(const Xvfb& x, QSize size);
+
+// How many of every `step`-th pixel (both ways) of the image are not `colour`: marks on a plain area.
+int CountOtherThan(const QImage& image, QRgb colour, int step = 4);
+
 }  // namespace kapu::test
 
 #include <QElapsedTimer>
