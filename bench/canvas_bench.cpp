@@ -16,7 +16,9 @@ void BM_ClearCanvas(benchmark::State& state)
 {
     BigView big;
     RunAgainstFloor(state, [&] {
+        // A clear only notes the colour; the pixels are written when next asked for, as here.
         big.view.ClearCanvas();
+        (void)big.view.Canvas();
         benchmark::ClobberMemory();
     });
 }
