@@ -25,16 +25,15 @@ public:
     CChildView(const CChildView&) = delete;
     CChildView& operator=(const CChildView&) = delete;
 
-    // Chooses the canvas and places the frame before the window is first shown, with the decoration as
-    // far as it is known then; the first paint corrects the place (rarely the size) when it was not all.
+    // Chooses the canvas and places the frame before the window is shown; the first paint corrects that
+    // where the real decoration differs. Then canvas, colour tables, painting, status line.
     void PlaceBeforeShow();
-    // Canvas, colour tables, painting, status line.
     void UpdateColorTables(Tone tone);
     void AllocateCanvas();
     void ClearCanvas();
-    struct PaintUpdate {
+    struct PaintUpdate {          // what the screen's copy of the canvas must take again
         CanvasRef canvas;         // no pixels before the canvas is made
-        DirtyRect changed;        // written since the previous paint: the screen's copy must take it again
+        DirtyRect changed;        // written since the previous paint
         std::optional<Bgr> fill;  // the canvas is all this colour: its pixels are not to be read
     };
     PaintUpdate OnPaint();
@@ -46,12 +45,10 @@ public:
     void OnRButtonDown(int x, int y);
     void OnRButtonUp(int x, int y);
     void OnMouseMove(int x, int y);
-
     // Keyboard: true when the view consumed the key-down (no shortcut or menu then sees it).
     bool PreTranslateMessage(const KeyDown& key);
     void OnFunctionKey(const KeyDown& key);
     void StampShape(draw::Shape figure, int column, int band, int frequency);
-
     // The flip-book on timer 1; menu commands (true when the view handled the command).
     void StartAnimation();
     void StopAnimation();
@@ -61,7 +58,6 @@ public:
     void OnHowToPlay();
     void OnHelpFile();
     void OnAbout();
-
     // Read-only state for the shell and for tests.
     bool HasCanvas() const { return m_canvas.HasCanvas(); }
     CanvasRef Canvas() const { return m_canvas.Canvas(); }
