@@ -39,6 +39,15 @@ TEST(RealWindowLockTest, HoldsTheKeyboardAndLeavesOnlyByTheWayOut)
 
     const auto windows = [&x] { return x.Run("xdotool", {"search", "--onlyvisible", "--name", ".*"}).trimmed(); };
     const QString before = windows();
+    // No menu bar at the top: the background reaches it. A drag draws where the pointer is: the canvas,
+    // 1200 x 800, sits centred in the 1280 x (1024 - 19) above the status line, at (40, 102).
+    EXPECT_EQ(x.PixelAt(QPoint(5, 5)), test::kFreshCanvas);
+    x.Run("xdotool", {"mousemove", "140", "502", "mousedown", "1", "mousemove", "340", "502", "mousemove", "540", "502",
+                      "mouseup", "1"});
+    test::WaitForScreen(x, [&x](const QImage&) { return x.PixelAt(QPoint(440, 502)) == qRgb(223, 223, 223); });
+    for (const int sx : {150, 240, 340, 440, 530}) EXPECT_EQ(x.PixelAt(QPoint(sx, 502)), qRgb(223, 223, 223)) << sx;
+    EXPECT_EQ(x.PixelAt(QPoint(340, 495)), test::kFreshCanvas);  // thickness 4: two rows either side
+
     for (const char* keys : {"alt+F4", "Escape", "F10", "alt+f", "alt+s", "alt+h", "ctrl+q", "super", "alt+Tab"})
         x.Run("xdotool", {"key", "--delay", "100", keys});
     EXPECT_FALSE(program.WaitForExit(1000)) << "a key ended the child lock";
