@@ -5,23 +5,13 @@
 
 #include <QThread>
 
-#include "support/program.h"
+#include "support/program_fixture.h"
 
 namespace kapu {
 namespace {
 
-class RealWindowFocusTest : public ::testing::Test {
+class RealWindowFocusTest : public test::ProgramOnXvfbTest {
 protected:
-    void SetUp() override
-    {
-        KAPU_REQUIRE_X_TOOLS();
-        x = std::make_unique<test::Xvfb>(1280, 1024);  // room for 1200 x 800
-        ASSERT_TRUE(x->Running());
-        program = std::make_unique<test::RunningProgram>(*x);
-        ASSERT_TRUE(program->Started());
-        canvas = test::WaitForCanvas(*x, QSize(1200, 800));
-        ASSERT_FALSE(canvas.isEmpty());
-    }
     void Keys(const QString& keys) { x->Run("xdotool", QStringList{"key", "--delay", "150"} + keys.split(' ')); }
     bool Visible(const char* title) const
     {
@@ -48,10 +38,6 @@ protected:
         }
         return false;
     }
-
-    std::unique_ptr<test::Xvfb> x;
-    std::unique_ptr<test::RunningProgram> program;
-    QRect canvas;
 };
 
 TEST_F(RealWindowFocusTest, TheKeysComeBackAfterEveryDialogAndWindow)

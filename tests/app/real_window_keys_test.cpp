@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "bmp/bmp.h"
-#include "support/program.h"
+#include "support/program_fixture.h"
 
 namespace kapu {
 namespace {
@@ -15,17 +15,12 @@ namespace {
 constexpr QRgb kBackground = test::kFreshCanvas;
 constexpr QRgb kWhiteLine = qRgb(223, 223, 223);
 
-class RealWindowKeysTest : public ::testing::Test {
+class RealWindowKeysTest : public test::ProgramOnXvfbTest {
 protected:
     void SetUp() override
     {
-        KAPU_REQUIRE_X_TOOLS();
-        x = std::make_unique<test::Xvfb>(1280, 1024);  // room for 1200 x 800
-        ASSERT_TRUE(x->Running());
-        program = std::make_unique<test::RunningProgram>(*x);
-        ASSERT_TRUE(program->Started());
-        canvas = test::WaitForCanvas(*x, QSize(1200, 800));
-        ASSERT_FALSE(canvas.isEmpty());
+        ProgramOnXvfbTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
         Xdo({"windowfocus", "--sync", program->Window()});
     }
     void Xdo(const QStringList& args) { x->Run("xdotool", args); }
@@ -42,10 +37,6 @@ protected:
         }
         return false;
     }
-
-    std::unique_ptr<test::Xvfb> x;
-    std::unique_ptr<test::RunningProgram> program;
-    QRect canvas;
 };
 
 TEST_F(RealWindowKeysTest, PlaySaveClearAndLoadAgain)

@@ -1,0 +1,31 @@
+// The real program on a private 1280 x 1024 Xvfb with no window manager, its fresh 1200 x 800 canvas on
+// the screen: the common start of the real-window tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "support/program.h"
+
+namespace kapu::test {
+
+class ProgramOnXvfbTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        KAPU_REQUIRE_X_TOOLS();
+        x = std::make_unique<Xvfb>(1280, 1024);  // room for 1200 x 800
+        ASSERT_TRUE(x->Running());
+        program = std::make_unique<RunningProgram>(*x);
+        ASSERT_TRUE(program->Started());
+        canvas = WaitForCanvas(*x, QSize(1200, 800));
+        ASSERT_FALSE(canvas.isEmpty());
+    }
+
+    std::unique_ptr<Xvfb> x;
+    std::unique_ptr<RunningProgram> program;
+    QRect canvas;
+};
+
+}  // namespace kapu::test
