@@ -156,10 +156,22 @@ int ReadInto(std::FILE* f, int width, int height, std::uint8_t* pixels)
 
 }  // namespace
 
+#if defined(_WIN32)
 int WriteBmp(int width, int height, const std::uint8_t* pixels, const char* fileName)
 {
     if (width <= 0 || height <= 0) return -1;
     ReplacingFile out(fileName);
+#else
+int WriteBmp(int width, int height, const std::uint8_t* pixels, const char* fileName)
+{
+    return WriteBmp(width, height, pixels, fileName, SystemFileSystem());
+}
+
+int WriteBmp(int width, int height, const std::uint8_t* pixels, const char* fileName, FileSystem& files)
+{
+    if (width <= 0 || height <= 0) return -1;
+    ReplacingFile out(fileName, ReplacingFile::Temporary::Unnamed, files);
+#endif
     std::FILE* f = out.Stream();
     if (!f) return -1;
     std::setvbuf(f, StreamBuffer(), _IOFBF, kStreamBuffer);

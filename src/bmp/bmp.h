@@ -9,6 +9,8 @@
 
 namespace kapu {
 
+class FileSystem;
+
 // The 14-byte file header, field by field.
 struct BmpFileHeader {
     std::uint16_t bfType = 0;
@@ -45,6 +47,10 @@ int ReadInfoHeader(std::FILE* file, BmpInfoHeader& header);
 // failure it is left as it was and -1 is returned. 0 on success. A link is written through; a read-only
 // file is not replaced. Nothing else is left in the folder, also when the process dies half-way.
 int WriteBmp(int width, int height, const std::uint8_t* pixels, const char* fileName);
+#if !defined(_WIN32)
+// The same, with every change to the folder made through `files`.
+int WriteBmp(int width, int height, const std::uint8_t* pixels, const char* fileName, FileSystem& files);
+#endif
 
 // Reads a file of exactly width x height into pixels. 0 on success; -1 for a file that cannot be read
 // exactly as it was meant (another size, an unknown header or encoding, a colour index past the table,

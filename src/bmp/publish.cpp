@@ -10,6 +10,7 @@
 #include <csignal>
 #include <vector>
 
+#include "bmp/file_system.h"
 #include "bmp/temporary_names.h"
 
 namespace kapu {
@@ -20,6 +21,7 @@ constexpr int kNameCandidates = 8;  // random names that are all taken mean some
 // Everything the child needs, made beforehand: the child shares this process's memory and must do
 // nothing but system calls (no allocation, no locks).
 struct PublishPlan {
+    FileSystem* files;
     int fileFd;
     int folderFd;
     bool targetExisted;
@@ -30,9 +32,10 @@ struct PublishPlan {
 
 bool LinkAs(const PublishPlan& plan, const std::string& name)
 {
-    if (::linkat(AT_FDCWD, plan.self.c_str(), plan.folderFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (plan.files->LinkAt(AT_FDCWD, plan.self.c_str(), plan.folderFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
     // Without /proc, a process with the right to look files up by descriptor can link this way.
-    return errno != EEXIST && ::linkat(plan.fileFd, "", plan.folderFd, name.c_str(), AT_EMPTY_PATH) == 0;
+    return errno != EEXIST && plan.files->LinkAt(plan.fileFd, "", plan.folderFd, name.c_str(), AT_EMPTY_PATH) == 0;
 }
 
 void LinkAndRename(const PublishPlan& plan)
@@ -40,8 +43,8 @@ void LinkAndRename(const PublishPlan& plan)
     if (!plan.targetExisted && LinkAs(plan, plan.targetName)) return;
     for (const std::string& name : plan.temporaryNames) {
         if (LinkAs(plan, name)) {
-            if (::renameat(plan.folderFd, name.c_str(), plan.folderFd, plan.targetName.c_str()) != 0)
-                ::unlinkat(plan.folderFd, name.c_str(), 0);
+            if (plan.files->RenameAt(plan.folderFd, name.c_str(), plan.folderFd, plan.targetName.c_str()) != 0)
+                plan.files->UnlinkAt(plan.folderFd, name.c_str(), 0);
             return;
         }
         if (errno != EEXIST) return;
@@ -59,11 +62,16 @@ bool TargetIsFile(const PublishPlan& plan)
 
 }  // namespace
 
-bool PublishUnnamedFile(int fileFd, int folderFd, const std::string& targetName, bool targetExisted)
+bool PublishUnnamedFile(FileSystem& files, int fileFd, int folderFd, const std::string& targetName, bool targetExisted)
 {
-    PublishPlan plan{fileFd, folderFd, targetExisted, "/proc/self/fd/" + std::to_string(fileFd), targetName, {}};
+    PublishPlan plan{&files,     fileFd, folderFd, targetExisted, "/proc/self/fd/" + std::to_string(fileFd),
+                     targetName, {}};
     for (int i = 0; i < kNameCandidates; ++i) plan.temporaryNames.push_back(TemporaryNameFor(targetName));
 
+    if (!files.OnlySystemCalls()) {
+        LinkAndRename(plan);
+        return TargetIsFile(plan);
+    }
     // The child starts with every signal blocked (a kill -9 aside), and this process waits for it. The
     // signals that arrive meanwhile are delivered here once the file has its name.
     sigset_t all, previous;

@@ -50,7 +50,11 @@ std::FILE* OpenRegularFileForReading(const char* fileName)
 #endif
 }
 
+#if defined(_WIN32)
 ReplacingFile::ReplacingFile(const char* target, Temporary kind)
+#else
+ReplacingFile::ReplacingFile(const char* target, Temporary kind, FileSystem& files) : m_files(&files)
+#endif
 {
     // A link is written through, as opening the link itself would: its destination is replaced, or
     // made when it does not exist yet.
@@ -65,7 +69,8 @@ ReplacingFile::ReplacingFile(const char* target, Temporary kind)
     m_targetExisted = fs::exists(status);
     if (m_targetExisted && !fs::is_regular_file(status)) return;  // a directory, a device: never replaced
     if (m_targetExisted && (status.permissions() & fs::perms::owner_write) == fs::perms::none) return;
-    RemoveStaleTemporaries(m_folder, m_targetName);
+    for (const std::string& name : StaleTemporaries(m_folder, m_targetName))
+        std::remove((fs::path(m_folder) / name).string().c_str());
     for (int attempt = 0; attempt < kNameAttempts && !m_file; ++attempt) {
         const std::string name = TemporaryNameFor(m_targetName);
         const int fd = ::_open((fs::path(m_folder) / name).string().c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
@@ -89,16 +94,17 @@ ReplacingFile::ReplacingFile(const char* target, Temporary kind)
     if (m_targetExisted && !S_ISREG(st.st_mode)) return;  // a directory, a FIFO, a device: never replaced
     // A picture the user has made read-only stays protected, as it would against writing in place.
     if (m_targetExisted && ::access(path.c_str(), W_OK) != 0) return;
-    m_folderFd = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    m_folderFd = m_files->OpenAt(AT_FDCWD, m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (m_folderFd < 0) return;
-    RemoveStaleTemporaries(m_folder, m_targetName);
+    for (const std::string& name : StaleTemporaries(m_folder, m_targetName))
+        m_files->UnlinkAt(m_folderFd, name.c_str(), 0);
 
     // A new file gets the usual permissions (the umask applies); a replaced one keeps its own.
     constexpr mode_t kNewFileMode = 0666;
     int fd = -1;
 #if defined(O_TMPFILE)
     if (kind == Temporary::Unnamed) {
-        fd = ::openat(m_folderFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode);
+        fd = m_files->OpenAt(m_folderFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode);
         m_unnamed = fd >= 0;
     }
 #else
@@ -106,17 +112,15 @@ ReplacingFile::ReplacingFile(const char* target, Temporary kind)
 #endif
     for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
         const std::string name = TemporaryNameFor(m_targetName);
-        fd = ::openat(m_folderFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+        fd = m_files->OpenAt(m_folderFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
         if (fd >= 0) m_temporary = name;
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) return;
-    if (m_targetExisted) ::fchmod(fd, st.st_mode & 07777);
-    m_file = ::fdopen(fd, "wb");
-    if (!m_file) {
-        ::close(fd);
-        Discard();
-    }
+    m_fd = fd;
+    if (m_targetExisted) m_files->ChangeMode(fd, st.st_mode & 07777);
+    m_file = m_files->StreamFor(fd);
+    if (!m_file) Discard();
 #endif
 }
 
@@ -124,13 +128,19 @@ ReplacingFile::~ReplacingFile() { Discard(); }
 
 void ReplacingFile::Discard()
 {
+#if defined(_WIN32)
     if (m_file) std::fclose(m_file);
     m_file = nullptr;
-#if defined(_WIN32)
     if (!m_temporary.empty()) std::remove((fs::path(m_folder) / m_temporary).string().c_str());
 #else
-    if (!m_temporary.empty() && m_folderFd >= 0) ::unlinkat(m_folderFd, m_temporary.c_str(), 0);
-    if (m_folderFd >= 0) ::close(m_folderFd);
+    if (m_file)
+        std::fclose(m_file);  // closes m_fd too
+    else if (m_fd >= 0)
+        m_files->Close(m_fd);
+    m_file = nullptr;
+    m_fd = -1;
+    if (!m_temporary.empty() && m_folderFd >= 0) m_files->UnlinkAt(m_folderFd, m_temporary.c_str(), 0);
+    if (m_folderFd >= 0) m_files->Close(m_folderFd);
     m_folderFd = -1;
 #endif
     m_temporary.clear();
@@ -149,10 +159,10 @@ bool ReplacingFile::Commit()
     ok = ok && !ec;
     if (ok) m_temporary.clear();
 #else
-    ok = ok && ::fsync(::fileno(m_file)) == 0 && Publish();
+    ok = ok && m_files->Sync(m_fd) == 0 && Publish();
     // The new name is on disk only once the folder is: a failure here leaves the new picture in place,
     // which a later sync of the folder will keep.
-    if (ok) ::fsync(m_folderFd);
+    if (ok) m_files->Sync(m_folderFd);
 #endif
     Discard();
     return ok;
@@ -161,8 +171,8 @@ bool ReplacingFile::Commit()
 #if !defined(_WIN32)
 bool ReplacingFile::Publish()
 {
-    if (m_unnamed) return PublishUnnamedFile(::fileno(m_file), m_folderFd, m_targetName, m_targetExisted);
-    if (::renameat(m_folderFd, m_temporary.c_str(), m_folderFd, m_targetName.c_str()) != 0) return false;
+    if (m_unnamed) return PublishUnnamedFile(*m_files, m_fd, m_folderFd, m_targetName, m_targetExisted);
+    if (m_files->RenameAt(m_folderFd, m_temporary.c_str(), m_folderFd, m_targetName.c_str()) != 0) return false;
     m_temporary.clear();
     return true;
 }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "bmp/file_system.h"
+
 namespace kapu {
 
 // Opens a regular file for reading ("rb"); nullptr for anything else (missing, a directory, a FIFO, a
@@ -15,6 +17,7 @@ std::FILE* OpenRegularFileForReading(const char* fileName);
 // something fails, the target stays exactly as it was. The new contents go to a file without a name
 // where the system offers one, so a process that dies half-way leaves nothing behind; elsewhere to a
 // named temporary "NAME.XXXXXX", and the next save to the same target removes any that were left.
+// Every change to the folder goes through a FileSystem: the system's calls unless one is given.
 class ReplacingFile {
 public:
     enum class Temporary {
@@ -22,7 +25,12 @@ public:
         Named,
     };
 
+#if defined(_WIN32)
     explicit ReplacingFile(const char* target, Temporary kind = Temporary::Unnamed);
+#else
+    explicit ReplacingFile(const char* target, Temporary kind = Temporary::Unnamed,
+                           FileSystem& files = SystemFileSystem());
+#endif
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -46,6 +54,8 @@ private:
     std::FILE* m_file = nullptr;
     bool m_targetExisted = false;
 #if !defined(_WIN32)
+    FileSystem* m_files = nullptr;
+    int m_fd = -1;  // the stream's, for syncing and linking
     int m_folderFd = -1;
     bool m_unnamed = false;
 #endif

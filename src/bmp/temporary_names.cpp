@@ -2,6 +2,7 @@
 
 #include <random>
 #include <system_error>
+#include <utility>
 
 namespace kapu {
 
@@ -35,14 +36,17 @@ bool IsTemporaryNameOf(const std::string& fileName, const std::string& targetNam
     return true;
 }
 
-void RemoveStaleTemporaries(const fs::path& folder, const std::string& targetName)
+std::vector<std::string> StaleTemporaries(const fs::path& folder, const std::string& targetName)
 {
+    std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code kind;
         if (!it->is_regular_file(kind) || it->is_symlink(kind)) continue;
-        if (IsTemporaryNameOf(it->path().filename().string(), targetName)) fs::remove(it->path(), kind);
+        std::string name = it->path().filename().string();
+        if (IsTemporaryNameOf(name, targetName)) names.push_back(std::move(name));
     }
+    return names;
 }
 
 std::optional<fs::path> FollowLinks(fs::path path)

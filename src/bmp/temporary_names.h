@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kapu {
 
@@ -11,9 +12,9 @@ namespace kapu {
 std::string TemporaryNameFor(const std::string& targetName);
 bool IsTemporaryNameOf(const std::string& fileName, const std::string& targetName);
 
-// Removes the regular files in the folder whose names follow that pattern for this target: temporaries
-// left by a save that died before it could finish. Nothing else is touched.
-void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& targetName);
+// The regular files in the folder whose names follow that pattern for this target: temporaries left by
+// a save that died before it could finish, for the next save to remove.
+std::vector<std::string> StaleTemporaries(const std::filesystem::path& folder, const std::string& targetName);
 
 // The path a write to `path` reaches: symbolic links are followed, also to a destination that does not
 // exist yet. Nothing for a chain of links that does not end (or cannot be read).
