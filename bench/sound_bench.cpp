@@ -158,7 +158,7 @@ void BM_StopWithHungDevice(benchmark::State& state)
     std::mt19937 rng(7);
     double worstMs = 0;
     for (auto _ : state) {
-        auto beeper = std::make_unique<DeviceBeeper>(std::make_unique<HungDevice>());
+        auto beeper = std::make_unique<DeviceBeeper>([] { return std::make_unique<HungDevice>(); });
         beeper->StartOpening();
         beeper->WaitForOpen(std::chrono::seconds(1));
         TonePlayer player([&](std::uint32_t f, std::uint32_t d) { return beeper->Beep(f, d); });

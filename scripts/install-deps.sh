@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xauth xdotool imagemagick libxcb1-dev
+  pulseaudio pulseaudio-utils
   clang libclang-rt-14-dev clang-tidy cppcheck clang-format
   dpkg-dev file desktop-file-utils lintian appstream
 )

@@ -32,69 +32,102 @@ bool RunDetached(Job job)
 
 }  // namespace
 
-struct DeviceBeeper::Shared {
-    explicit Shared(std::unique_ptr<AudioDevice> output) : device(std::move(output)) {}
-
+struct DeviceBeeper::Slot {
     // Used by one thread at a time: the open or close thread while one runs, the tone thread while Open.
-    const std::unique_ptr<AudioDevice> device;
+    std::unique_ptr<AudioDevice> device;
+    State state = State::Closed;
+    Clock::time_point since;  // when the open or close under way began
+    bool abandoned = false;   // hung and replaced: closed as soon as its open returns, then forgotten
+};
+
+struct DeviceBeeper::Shared {
+    explicit Shared(DeviceMaker maker) : makeDevice(std::move(maker)) {}
+
+    const DeviceMaker makeDevice;
     std::mutex lock;
     std::condition_variable changed;
-    State state = State::Closed;
-    bool attempted = false;  // an open has been started, at lastAttempt
-    std::chrono::steady_clock::time_point lastAttempt;
+    std::shared_ptr<Slot> slot;  // the device in use; none before the first open
+    int hung = 0;                // abandoned devices whose open or close has not returned
+    bool attempted = false;      // an open has been started, at lastAttempt
+    Clock::time_point lastAttempt;
     bool ending = false;  // the beeper is gone: a device that opens now is closed again at once
 };
 
-DeviceBeeper::DeviceBeeper(std::unique_ptr<AudioDevice> device) : m_shared(std::make_shared<Shared>(std::move(device)))
-{
-}
+DeviceBeeper::DeviceBeeper(DeviceMaker makeDevice) : m_shared(std::make_shared<Shared>(std::move(makeDevice))) {}
 
 DeviceBeeper::~DeviceBeeper()
 {
     std::unique_lock<std::mutex> lock(m_shared->lock);
     m_shared->ending = true;
-    if (m_shared->state == State::Open) StartClose(m_shared);
+    const std::shared_ptr<Slot> slot = m_shared->slot;
+    if (slot == nullptr) return;
+    if (slot->state == State::Open) StartClose();
     // An open or close that takes longer goes on without us; it holds its own share of the device.
-    m_shared->changed.wait_for(lock, kCloseWait, [this] { return m_shared->state == State::Closed; });
+    m_shared->changed.wait_for(lock, kCloseWait, [&] { return slot->state == State::Closed; });
 }
 
 void DeviceBeeper::StartOpening()
 {
     std::lock_guard<std::mutex> lock(m_shared->lock);
-    StartOpen(m_shared);
+    StartOpen();
 }
 
-void DeviceBeeper::StartOpen(const std::shared_ptr<Shared>& shared)
+void DeviceBeeper::ReplaceHungDevice(Clock::time_point now)
+{
+    std::shared_ptr<Slot>& slot = m_shared->slot;
+    const bool busy = slot != nullptr && (slot->state == State::Opening || slot->state == State::Closing);
+    if (!busy || now - slot->since < kHungAfter || m_shared->hung >= kMostHung) return;
+    // Its thread keeps it and ends by itself if it ever returns; the next open uses a fresh device.
+    slot->abandoned = true;
+    ++m_shared->hung;
+    slot.reset();
+}
+
+void DeviceBeeper::StartOpen()
 {
     const auto now = Clock::now();
-    if (shared->state != State::Closed || shared->ending) return;
-    if (shared->attempted && now - shared->lastAttempt < kReopenInterval) return;
-    shared->attempted = true;
-    shared->lastAttempt = now;
-    shared->state = State::Opening;
-    const bool started = RunDetached([shared] {
-        bool open = shared->device->Open();
+    if (m_shared->ending) return;
+    ReplaceHungDevice(now);
+    if (m_shared->slot != nullptr && m_shared->slot->state != State::Closed) return;
+    if (m_shared->attempted && now - m_shared->lastAttempt < kReopenInterval) return;
+    m_shared->attempted = true;
+    m_shared->lastAttempt = now;
+    if (m_shared->slot == nullptr) {
+        auto device = m_shared->makeDevice();
+        if (device == nullptr) return;  // tried again at a later tone
+        m_shared->slot = std::make_shared<Slot>();
+        m_shared->slot->device = std::move(device);
+    }
+    const std::shared_ptr<Slot> slot = m_shared->slot;
+    slot->state = State::Opening;
+    slot->since = now;
+    const bool started = RunDetached([shared = m_shared, slot] {
+        bool open = slot->device->Open();
         std::unique_lock<std::mutex> lock(shared->lock);
-        if (open && shared->ending) {
+        if (open && (shared->ending || slot->abandoned)) {
             lock.unlock();
-            shared->device->Close();
+            slot->device->Close();
             open = false;
             lock.lock();
         }
-        shared->state = open ? State::Open : State::Closed;
+        if (slot->abandoned) --shared->hung;  // no longer hung
+        slot->state = open ? State::Open : State::Closed;
         shared->changed.notify_all();
     });
-    if (!started) shared->state = State::Closed;  // tried again at a later tone
+    if (!started) slot->state = State::Closed;  // tried again at a later tone
 }
 
-void DeviceBeeper::StartClose(const std::shared_ptr<Shared>& shared)
+void DeviceBeeper::StartClose()
 {
-    shared->state = State::Closing;
-    // Without a thread the device stays as it is, unused: tones are silent from then on.
-    RunDetached([shared] {
-        shared->device->Close();
+    const std::shared_ptr<Slot> slot = m_shared->slot;
+    slot->state = State::Closing;
+    slot->since = Clock::now();
+    // Without a thread the device stays as it is, unused, and is replaced like a hung one.
+    RunDetached([shared = m_shared, slot] {
+        slot->device->Close();
         std::lock_guard<std::mutex> lock(shared->lock);
-        shared->state = State::Closed;
+        if (slot->abandoned) --shared->hung;  // no longer hung
+        slot->state = State::Closed;
         shared->changed.notify_all();
     });
 }
@@ -102,15 +135,17 @@ void DeviceBeeper::StartClose(const std::shared_ptr<Shared>& shared)
 AudioDevice* DeviceBeeper::ReadyDevice()
 {
     std::unique_lock<std::mutex> lock(m_shared->lock);
-    StartOpen(m_shared);
-    m_shared->changed.wait_for(lock, kOpenWait, [this] { return m_shared->state != State::Opening; });
-    return m_shared->state == State::Open ? m_shared->device.get() : nullptr;
+    StartOpen();
+    const std::shared_ptr<Slot> slot = m_shared->slot;
+    if (slot == nullptr) return nullptr;
+    m_shared->changed.wait_for(lock, kOpenWait, [&] { return slot->state != State::Opening; });
+    return slot->state == State::Open ? slot->device.get() : nullptr;
 }
 
 void DeviceBeeper::LoseDevice()
 {
     std::lock_guard<std::mutex> lock(m_shared->lock);
-    StartClose(m_shared);
+    if (m_shared->slot != nullptr && m_shared->slot->state == State::Open) StartClose();
 }
 
 bool DeviceBeeper::Silent(Clock::time_point toneEnd)
@@ -159,15 +194,16 @@ bool DeviceBeeper::Beep(std::uint32_t frequency, std::uint32_t duration)
 bool DeviceBeeper::HasDevice() const
 {
     std::lock_guard<std::mutex> lock(m_shared->lock);
-    return m_shared->state == State::Open;
+    return m_shared->slot != nullptr && m_shared->slot->state == State::Open;
 }
 
 bool DeviceBeeper::WaitForOpen(std::chrono::milliseconds limit) const
 {
     std::unique_lock<std::mutex> lock(m_shared->lock);
-    m_shared->changed.wait_for(lock, limit,
-                               [this] { return m_shared->state == State::Open || m_shared->state == State::Closed; });
-    return m_shared->state == State::Open;
+    const std::shared_ptr<Slot> slot = m_shared->slot;
+    if (slot == nullptr) return false;
+    m_shared->changed.wait_for(lock, limit, [&] { return slot->state == State::Open || slot->state == State::Closed; });
+    return slot->state == State::Open;
 }
 
 }  // namespace kapu

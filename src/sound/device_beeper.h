@@ -1,7 +1,8 @@
 // Plays tones on an audio device so that no device can hold up the tone thread or the program's exit.
 // Every wait has a bound. Opening and closing, which can block for as long as a sound server takes to
 // answer, run on threads of their own that nothing waits for beyond a short bound. A device that stops or
-// stalls is closed and opened again at a later tone, so sound comes back when a device does.
+// stalls is closed and opened again at a later tone, so sound comes back when a device does. A device
+// whose open or close never ends is left to its thread, and a fresh one is made in its place.
 #pragma once
 
 #include <chrono>
@@ -27,11 +28,19 @@ public:
     static constexpr std::chrono::milliseconds kReopenInterval{1000};
     // Destruction waits this long for the device to close, then leaves the close to finish by itself.
     static constexpr std::chrono::milliseconds kCloseWait{100};
+    // An open or close still running after this is taken as hung: the next tone makes a fresh device.
+    static constexpr std::chrono::milliseconds kHungAfter{2000};
+    // Hung devices left to their threads at one time; beyond that tones stay silent until one returns,
+    // so that a sound system that never answers costs a few threads, not one per second.
+    static constexpr int kMostHung = 4;
     // Longer requests are played for this long.
     static constexpr std::uint32_t kLongestToneMs = 10000;
 
-    // Takes the device without touching it: nothing is opened before StartOpening or the first Beep.
-    explicit DeviceBeeper(std::unique_ptr<AudioDevice> device);
+    // Makes a device each time one is needed: at the first open and after a hung one.
+    using DeviceMaker = std::function<std::unique_ptr<AudioDevice>()>;
+
+    // Makes nothing yet: the first device is made and opened by StartOpening or the first Beep.
+    explicit DeviceBeeper(DeviceMaker makeDevice);
     // Closes the device, waiting at most kCloseWait whatever it does. No Beep may be running.
     ~DeviceBeeper();
     DeviceBeeper(const DeviceBeeper&) = delete;
@@ -56,14 +65,16 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    struct Shared;  // what the beeper shares with the threads that open and close its device
+    struct Shared;  // what the beeper shares with the threads that open and close its devices
+    struct Slot;    // one device and its state, shared with the thread that opens or closes it
 
     AudioDevice* ReadyDevice();
     void LoseDevice();
     static bool Silent(Clock::time_point toneEnd);
-    // Both called with the shared lock held.
-    static void StartOpen(const std::shared_ptr<Shared>& shared);
-    static void StartClose(const std::shared_ptr<Shared>& shared);
+    // All called with the shared lock held.
+    void ReplaceHungDevice(Clock::time_point now);
+    void StartOpen();
+    void StartClose();
 
     std::shared_ptr<Shared> m_shared;
     std::vector<std::int16_t> m_samples;

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <thread>
 
 #include "sound/fake_audio.h"
 #include "sound/tone_player.h"
@@ -41,7 +42,7 @@ TEST(DeviceBeeperTest, OpensOnlyWhenAskedAndClosesAtTheEnd)
 {
     const auto audio = FakeAudio::Make();
     {
-        DeviceBeeper beeper(audio->Device());
+        DeviceBeeper beeper(audio->Maker());
         EXPECT_TRUE(audio->OpenTimes().empty());  // constructing touches nothing
         EXPECT_FALSE(beeper.HasDevice());
         beeper.StartOpening();
@@ -58,7 +59,7 @@ TEST(DeviceBeeperTest, OpensOnlyWhenAskedAndClosesAtTheEnd)
 TEST(DeviceBeeperTest, AToneBeforeTheOpenOpensTheDevice)
 {
     const auto audio = FakeAudio::Make();
-    DeviceBeeper beeper(audio->Device());
+    DeviceBeeper beeper(audio->Maker());
     TimedBeep(beeper, 30);  // sounds if the open was quick enough, else is silent: either is right
     ASSERT_TRUE(beeper.WaitForOpen(kHang));
     EXPECT_TRUE(TimedBeep(beeper, 30));
@@ -71,7 +72,7 @@ TEST(DeviceBeeperTest, AToneBeforeTheOpenOpensTheDevice)
 TEST(DeviceBeeperTest, ALostDeviceIsClosedAndOpenedAgainAtMostOnceASecond)
 {
     const auto audio = FakeAudio::Make();
-    DeviceBeeper beeper(audio->Device());
+    DeviceBeeper beeper(audio->Maker());
     beeper.StartOpening();
     ASSERT_TRUE(beeper.WaitForOpen(kHang));
     EXPECT_TRUE(TimedBeep(beeper, 50));
@@ -97,12 +98,80 @@ TEST(DeviceBeeperTest, ALostDeviceIsClosedAndOpenedAgainAtMostOnceASecond)
     EXPECT_TRUE(beeper.HasDevice());
 }
 
+// The sound system goes away under a held key for longer than any bound of the beeper's, and whatever it
+// did meanwhile (refused opens, opens that never answer, a close that never returns), single presses
+// after its return sound again within a few. The hung calls are let go only at the end.
+TEST(DeviceBeeperTest, AfterALongOutageUnderAHeldKeySoundReturnsWithinAFewPresses)
+{
+    struct Outage {
+        const char* name;
+        FakeAudio::OpenResult opens;
+        bool closeHangs;
+    };
+    const Outage outages[] = {
+        {"opens refused", FakeAudio::OpenResult::Fails, false},
+        {"opens never answer", FakeAudio::OpenResult::Hangs, false},
+        {"close never returns, opens refused", FakeAudio::OpenResult::Fails, true},
+    };
+    constexpr int kFewPresses = 5;
+    for (const Outage& outage : outages) {
+        SCOPED_TRACE(outage.name);
+        const auto audio = FakeAudio::Make();
+        {
+            DeviceBeeper beeper(audio->Maker());
+            beeper.StartOpening();
+            ASSERT_TRUE(beeper.WaitForOpen(kHang));
+            audio->SetCloseHangs(outage.closeHangs);
+            audio->SetOutput(FakeAudio::Output::Stops);
+            audio->SetOpenResult(outage.opens);
+            for (const auto heldFrom = Clock::now(); Clock::now() - heldFrom < milliseconds(3000);)
+                EXPECT_FALSE(TimedBeep(beeper, 150));
+
+            audio->SetOutput(FakeAudio::Output::Plays);
+            audio->SetOpenResult(FakeAudio::OpenResult::Succeeds);
+            int presses = 0;
+            bool sounded = false;
+            while (!sounded && presses < kFewPresses) {
+                ++presses;
+                sounded = TimedBeep(beeper, 150);
+                std::this_thread::sleep_for(milliseconds(300));  // the key is up between presses
+            }
+            EXPECT_TRUE(sounded) << "silent after " << presses << " presses";
+        }
+        audio->Release();
+    }
+}
+
+// A close that never returns leaves its device to its thread: a later tone sounds on a fresh device
+// while the old close still hangs.
+TEST(DeviceBeeperTest, ACloseThatNeverReturnsGivesWayToAFreshDevice)
+{
+    const auto audio = FakeAudio::Make();
+    {
+        DeviceBeeper beeper(audio->Maker());
+        beeper.StartOpening();
+        ASSERT_TRUE(beeper.WaitForOpen(kHang));
+        audio->SetCloseHangs(true);
+        audio->SetOutput(FakeAudio::Output::Stops);
+        EXPECT_FALSE(TimedBeep(beeper, 150));
+        ASSERT_TRUE(audio->WaitForCloseCalls(1, kHang));
+        audio->SetOutput(FakeAudio::Output::Plays);
+        bool sounded = false;
+        for (int tone = 0; tone < 40 && !sounded; ++tone) sounded = TimedBeep(beeper, 150);
+        EXPECT_TRUE(sounded);
+        EXPECT_EQ(audio->OpenTimes().size(), 2u);
+        EXPECT_EQ(audio->Closes(), 0);  // the first close still hangs
+    }
+    audio->Release();
+    EXPECT_TRUE(audio->WaitForCloses(2, kHang));  // the old device's and the fresh one's
+}
+
 // The device stays "playing" but takes no more samples: its queue holds only a few tones, the tones
 // keep their bound, and the device is closed and later opened again.
 TEST(DeviceBeeperTest, AStalledDeviceHoldsAFewTonesAtMostAndIsOpenedAgain)
 {
     const auto audio = FakeAudio::Make();
-    DeviceBeeper beeper(audio->Device());
+    DeviceBeeper beeper(audio->Maker());
     beeper.StartOpening();
     ASSERT_TRUE(beeper.WaitForOpen(kHang));
     audio->SetOutput(FakeAudio::Output::Stalls);
@@ -126,7 +195,7 @@ TEST(DeviceBeeperTest, AnOpenThatNeverAnswersHoldsNeitherTonesNorTheEnd)
 {
     const auto audio = FakeAudio::Make();
     audio->SetOpenResult(FakeAudio::OpenResult::Hangs);
-    auto beeper = std::make_unique<DeviceBeeper>(audio->Device());
+    auto beeper = std::make_unique<DeviceBeeper>(audio->Maker());
     beeper->StartOpening();
     ASSERT_TRUE(audio->WaitForOpenCalls(1, kHang));
     EXPECT_FALSE(beeper->HasDevice());
@@ -146,7 +215,7 @@ TEST(DeviceBeeperTest, StoppingWithAStalledDeviceWhoseCloseHangsIsBounded)
 {
     const auto audio = FakeAudio::Make();
     audio->SetCloseHangs(true);
-    auto beeper = std::make_unique<DeviceBeeper>(audio->Device());
+    auto beeper = std::make_unique<DeviceBeeper>(audio->Maker());
     beeper->StartOpening();
     ASSERT_TRUE(beeper->WaitForOpen(kHang));
     audio->SetOutput(FakeAudio::Output::Stalls);

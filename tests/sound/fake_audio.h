@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -24,6 +25,11 @@ public:
 
     static std::shared_ptr<FakeAudio> Make() { return std::shared_ptr<FakeAudio>(new FakeAudio); }
     std::unique_ptr<AudioDevice> Device() { return std::make_unique<Device_>(shared_from_this()); }
+    // Makes a device each time the beeper asks; all of them share this one output and its records.
+    std::function<std::unique_ptr<AudioDevice>()> Maker()
+    {
+        return [self = shared_from_this()] { return self->Device(); };
+    }
 
     void SetOutput(Output output)
     {

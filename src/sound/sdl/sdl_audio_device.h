@@ -1,5 +1,7 @@
 // The system's sound output through SDL2's audio: mono 48 kHz with a 480-frame (10 ms) buffer.
-// SDL_AUDIODRIVER picks another driver (dummy, disk).
+// SDL_AUDIODRIVER picks another driver (dummy, disk). SDL 2.26 lets one open at a time into its audio
+// layer: an open or close stuck on a sound server that no longer answers (stopped, not gone) holds up
+// the opens of fresh devices until it returns, which it does once that server ends.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,6 @@
 
 namespace kapu {
 
-SdlBeeper::SdlBeeper() : DeviceBeeper(std::make_unique<SdlAudioDevice>()) {}
+SdlBeeper::SdlBeeper() : DeviceBeeper([] { return std::make_unique<SdlAudioDevice>(); }) {}
 
 }  // namespace kapu
