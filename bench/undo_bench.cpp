@@ -77,19 +77,25 @@ void BM_ClearKeepingTheDrawing(benchmark::State& state)
 }
 BENCHMARK(BM_ClearKeepingTheDrawing)->Unit(benchmark::kMicrosecond);
 
-// Undo turning between two typical drawings: the one on the canvas is packed into the history, the
-// other unpacked onto the canvas.
+// Undo turning between two typical drawings: the one on the canvas is handed over to the history, the
+// other unpacked onto the canvas. The hand-over is packed on the history's timer, which a window runs
+// once the undo has been shown: between rounds here, untimed (BM_PackTypicalDrawing times a packing).
 void BM_UndoBetweenTwoDrawings(benchmark::State& state)
 {
     BigView big;
     DrawTypical(big.view, 7);
     big.view.ClearCanvas();
     DrawTypical(big.view, 8);
-    big.view.OnTimer(CChildView::kHistoryTimer);
-    RunAgainstFloor(state, [&] {
+    const double floor = MemcpyFloorNs();
+    double total = 0;
+    for (auto _ : state) {
+        big.view.OnTimer(CChildView::kHistoryTimer);
+        const auto start = std::chrono::steady_clock::now();
         big.view.OnCmdMsg(cmd::EditUndo);
         benchmark::ClobberMemory();
-    });
+        total += Elapsed(start);
+    }
+    state.counters["x_memcpy"] = total / static_cast<double>(state.iterations()) / floor;
 }
 BENCHMARK(BM_UndoBetweenTwoDrawings)->Unit(benchmark::kMicrosecond);
 
