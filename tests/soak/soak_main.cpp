@@ -407,6 +407,11 @@ int main(int argc, char** argv)
             std::printf("soak: tone queue %d after %lld ms\n", player.QueuedCount(), wait.elapsed());
             if (player.QueuedCount() != 0) ok = false;
         }
+        if (frame) {
+            const kapu::PictureHistory& history = frame->ViewWidget()->ChildView().GetHistory();
+            std::printf("soak: undo history %zu pictures, %zu KB packed\n", history.Count(),
+                        history.ByteCount() / 1024);
+        }
         const long end = ResidentKb();
         const auto [second, last] = monkey.QuarterPeaks();
         std::printf(
