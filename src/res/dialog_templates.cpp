@@ -40,6 +40,8 @@ constexpr ControlTemplate kHowToPlayControls[] = {
     {ControlKind::GroupBox, -1, "ファイル", {186, 72, 108, 42}, false, false},
     {ControlKind::Static, -1, "shift + Ｆ１～Ｆ４　画面セーブ", {192, 84, 96, 8}, false, false},
     {ControlKind::Static, -1, "shift + Ｆ５～Ｆ８　画面ロード", {192, 96, 96, 8}, false, false},
+    {ControlKind::GroupBox, -1, "元に戻す", {300, 72, 66, 22}, false, false},
+    {ControlKind::Static, -1, "Ctrl+Z, Alt+BS", {306, 83, 56, 8}, false, false},
 };
 constexpr ControlTemplate kAboutControls[] = {
     {ControlKind::Icon, -1, "", {12, 17, 20, 20}, false, false},

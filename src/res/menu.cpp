@@ -13,7 +13,8 @@ constexpr MenuItem kMainMenu[] = {
     {"バージョン情報(&V)...", cmd::About, false},
 };
 
-// Edit commands of a table the program never handles: a key that reaches it is consumed and nothing happens.
+// Edit commands of a table: the view handles undo (57643, cmd::EditUndo); a key that reaches one of the
+// others is consumed and nothing happens.
 constexpr Accelerator kMainAccelerators[] = {
     {'C', AccelControl, 57634}, {0x2D, AccelControl, 57634},  // Ctrl+Insert
     {'V', AccelControl, 57637}, {0x2D, AccelShift, 57637},    // Shift+Insert

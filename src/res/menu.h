@@ -12,6 +12,7 @@ inline constexpr int HowToPlay = 32775;
 inline constexpr int HelpFile = 32778;
 inline constexpr int About = 57664;
 inline constexpr int Exit = 57665;
+inline constexpr int EditUndo = 57643;  // Ctrl+Z and Alt+Backspace
 }  // namespace cmd
 
 namespace res {

@@ -1,4 +1,6 @@
 // The flip-book's timer and its frames on the canvas.
+#include <utility>
+
 #include "bmp/bmp.h"
 #include "view/child_view.h"
 
@@ -12,6 +14,7 @@ constexpr unsigned kAnimationTimer = 1;
 void CChildView::StartAnimation()
 {
     // The first frame comes at the first tick; no repaint before it.
+    m_playbackRecorded = false;
     m_services.SetTimer(kAnimationTimer, static_cast<unsigned>(m_flipBook.Start()));
 }
 
@@ -22,8 +25,13 @@ void CChildView::StopAnimation()
     RequestRepaint();
 }
 
-void CChildView::OnTimer(unsigned /*id*/)
+void CChildView::OnTimer(unsigned id)
 {
+    if (id == kHistoryTimer) {
+        m_services.KillTimer(kHistoryTimer);
+        m_history.Settle();
+        return;
+    }
     m_services.KillTimer(kAnimationTimer);  // no tick can arrive while this one works
     if (!HasCanvas()) {  // F12 before the first paint: nothing to play on, so the playback ends cleanly
         m_flipBook.Stop();
@@ -41,8 +49,11 @@ bool CChildView::LoadFrame(const std::string& fileName)
     // A frame that is shown replaces the drawing, by design; one that cannot be read leaves the canvas as
     // it was, so a playback with nothing to play never costs the child the drawing.
     const CanvasRef canvas = m_canvas.Unfilled();  // only its size: the frame is read beside it
-    return m_canvas.ReplaceWith(
-        [&](std::uint8_t* scratch) { return ReadBmp(fileName.c_str(), canvas.width, canvas.height, scratch) == 0; });
+    return m_canvas.ReplaceWith([&](std::uint8_t* scratch) {
+        if (ReadBmp(fileName.c_str(), canvas.width, canvas.height, scratch) != 0) return false;
+        if (!std::exchange(m_playbackRecorded, true)) RecordWipe();  // the drawing the first frame replaces
+        return true;
+    });
 }
 
 }  // namespace kapu

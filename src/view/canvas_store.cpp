@@ -58,6 +58,7 @@ void CanvasStore::MarkChanged(const DirtyRect& rect)
 {
     m_changedSincePaint.Add(rect);
     m_changedSinceBackup.Add(rect);
+    ++m_version;
 }
 
 DirtyRect CanvasStore::TakeChangedSincePaint() { return std::exchange(m_changedSincePaint, DirtyRect{}); }
@@ -73,6 +74,7 @@ void CanvasStore::TakeBackup()
 void CanvasStore::RestoreFromBackup()
 {
     const CanvasRef canvas = Canvas(), backup = Backup();
+    ++m_version;
     auto copyBack = [&](int y, int x0, int x1) {
         const std::size_t offset = static_cast<std::size_t>(x0) * 3;
         std::memcpy(canvas.Row(y) + offset, backup.Row(y) + offset, static_cast<std::size_t>(x1 - x0 + 1) * 3);
@@ -98,10 +100,18 @@ void CanvasStore::DrawPreview(Point anchor, Point end, int thickness, const Bgr&
 {
     // Not through MarkChanged: the next restore undoes the preview by its geometry, not by its rectangle.
     const CanvasRef canvas = Canvas();
+    ++m_version;
     m_changedSincePaint.Add(draw::PlotPenDot(canvas, anchor, thickness, ink));
     m_changedSincePaint.Add(draw::PlotPenDot(canvas, end, thickness, ink));
     m_changedSincePaint.Add(draw::DrawPenLine(canvas, anchor, end, thickness, ink));
     m_preview = {true, anchor, end, thickness};
+}
+
+void CanvasStore::SwapPixels(std::unique_ptr<std::uint8_t[]>& other)
+{
+    (void)Canvas();  // a colour still to be laid down belongs to the pixels handed over
+    std::swap(m_canvas, other);
+    ++m_version;
 }
 
 bool CanvasStore::ReplaceWith(const std::function<bool(std::uint8_t* scratch)>& read)

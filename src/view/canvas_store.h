@@ -30,6 +30,8 @@ public:
 
     // Every write into the canvas reports its rectangle here.
     void MarkChanged(const DirtyRect& rect);
+    // Counts the writes into the canvas: equal counts mean the pixels are the same.
+    std::uint64_t Version() const { return m_version; }
     const DirtyRect& ChangedSincePaint() const { return m_changedSincePaint; }
     // Hands over what changed since the last paint and starts counting afresh.
     DirtyRect TakeChangedSincePaint();
@@ -42,6 +44,10 @@ public:
     // The rubber band's line on top of the held picture: anchor dot, end dot, the line between. The next
     // restore undoes it by its geometry, so a long diagonal costs only its own pixels.
     void DrawPreview(Point anchor, Point end, int thickness, const Bgr& ink);
+
+    // Hands the canvas's pixels over whole and takes `other`'s buffer (of the canvas's size) in their place,
+    // with no copy: the caller puts a picture on the canvas next (a clear, a replace, a new canvas).
+    void SwapPixels(std::unique_ptr<std::uint8_t[]>& other);
 
     // Reads a whole picture into a scratch buffer and takes it only when `read` succeeded: a failed read
     // leaves the canvas as it was. True when the canvas now holds the new picture.
@@ -57,6 +63,7 @@ private:
     mutable std::optional<Bgr> m_pendingFill;  // mutable: filling does not change what the canvas shows
     bool m_backupHeld = false;
     DirtyRect m_changedSincePaint;
+    std::uint64_t m_version = 0;
     // Where the canvas may differ from the backup: the preview by its geometry, and a rectangle around
     // every other write since the backup was taken.
     struct Preview {

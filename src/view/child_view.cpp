@@ -30,7 +30,11 @@ void CChildView::AllocateCanvas()
     m_canvas.Allocate(size.width, size.height, m_colors.BackgroundOf(m_settings.background));
 }
 
-void CChildView::ClearCanvas() { m_canvas.Clear(m_colors.BackgroundOf(m_settings.background)); }
+void CChildView::ClearCanvas()
+{
+    RecordWipe();
+    m_canvas.Clear(Background());
+}
 
 CChildView::Surroundings CChildView::Measure() const
 {
@@ -102,6 +106,7 @@ bool CChildView::OnCmdMsg(int id)
     case cmd::HowToPlay: OnHowToPlay(); return true;
     case cmd::HelpFile: OnHelpFile(); return true;
     case cmd::About: OnAbout(); return true;
+    case cmd::EditUndo: Undo(); return true;
     default: return false;
     }
 }
@@ -111,6 +116,7 @@ void CChildView::OnSettings()
     // The dialog edits a copy; OK hands back what was chosen, Cancel nothing.
     if (const std::optional<ViewSettings> chosen = m_services.RunSettingsDialog(m_settings, m_sizeLimit)) {
         const bool newCanvas = chosen->NeedsNewCanvas(m_settings);
+        if (newCanvas) RecordWipe();  // under the settings it was drawn with, whose background is not kept
         m_settings = *chosen;
         if (newCanvas) {
             AllocateCanvas();

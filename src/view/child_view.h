@@ -12,6 +12,7 @@
 #include "view/canvas_store.h"
 #include "view/gesture.h"
 #include "view/pen.h"
+#include "view/picture_history.h"
 #include "view/virtual_keys.h"
 #include "view/window_services.h"
 
@@ -48,11 +49,18 @@ public:
     // Keyboard: true when the view consumed the key-down (no shortcut or menu then sees it).
     bool PreTranslateMessage(const KeyDown& key);
     void OnFunctionKey(const KeyDown& key);
-    void StampShape(draw::Shape figure, int column, int band, int frequency);
+    // `keepUnder`: the pixels under the shape are kept, so an undo that follows at once can leave the
+    // shape out of the picture it puts in the history (Ctrl+Z stamps before its undo).
+    void StampShape(draw::Shape figure, int column, int band, int frequency, bool keepUnder = false);
+    // Brings back the picture from before the latest wipe; nothing while the flip-book plays or a mouse
+    // button is held. Wipes: a clear, a slot load, Settings starting a fresh canvas, the flip-book.
+    void Undo();
     // The flip-book on timer 1; menu commands (true when the view handled the command).
     void StartAnimation();
     void StopAnimation();
     void OnTimer(unsigned id);
+    // Timer 2: the wiped picture is packed once the wipe's own work is done.
+    static constexpr unsigned kHistoryTimer = 2;
     bool OnCmdMsg(int id);
     void OnSettings();
     void OnHowToPlay();
@@ -71,6 +79,7 @@ public:
     const Gesture& GetGesture() const { return m_gesture; }
     const FlipBook& GetFlipBook() const { return m_flipBook; }
     const TonePlayer& GetTonePlayer() const { return m_tonePlayer; }
+    const PictureHistory& GetHistory() const { return m_history; }
 
 private:
     struct Surroundings {  // what the canvas size and the frame's place are chosen from
@@ -85,6 +94,12 @@ private:
     void SaveSlot(int slot);
     void LoadSlot(int slot);
     bool LoadFrame(const std::string& fileName);
+    Bgr Background() const { return m_colors.BackgroundOf(m_settings.background); }
+    // The canvas's picture into the history (unless it holds only the background colour), at one end.
+    void HandOverCanvas(PictureHistory::End end);
+    void RecordWipe();
+    void ShowPicture(const draw::PackedPicture& picture);
+    void KeepPixels(const DirtyRect& box);
 
     WindowServices& m_services;
     ViewSettings m_settings;
@@ -97,6 +112,13 @@ private:
     Pen m_pen;
     Gesture m_gesture;
     FlipBook m_flipBook;
+    bool m_playbackRecorded = false;  // the drawing the flip-book's frames replaced is in the history
+    PictureHistory m_history;
+    struct KeptPixels {  // what a stamp painted over, while the canvas is as the stamp left it
+        DirtyRect box;
+        std::vector<std::uint8_t> pixels;
+        std::uint64_t version = 0;  // the canvas's version after the stamp; 0: nothing kept
+    } m_underStamp;
     TonePlayer m_tonePlayer;  // started as the constructor's last step, stopped by the destructor
 };
 

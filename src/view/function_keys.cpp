@@ -61,8 +61,11 @@ void CChildView::LoadSlot(int slot)
     // A missing file or one of another size leaves the drawing alone.
     const CanvasRef canvas = m_canvas.Unfilled();  // only its size: the picture is read beside it
     const std::string file = SlotFileName(slot);
-    if (m_canvas.ReplaceWith(
-            [&](std::uint8_t* scratch) { return ReadBmp(file.c_str(), canvas.width, canvas.height, scratch) == 0; }))
+    if (m_canvas.ReplaceWith([&](std::uint8_t* scratch) {
+            if (ReadBmp(file.c_str(), canvas.width, canvas.height, scratch) != 0) return false;
+            RecordWipe();  // the drawing is still on the canvas, and goes now
+            return true;
+        }))
         RequestRepaint();
 }
 

@@ -21,20 +21,22 @@ bool CChildView::PreTranslateMessage(const KeyDown& key)
     }
     if (m_flipBook.Playing()) return false;
     if (const NoteKey* note = FindNoteKey(code)) {
-        StampShape(note->shape, note->column, note->band, note->frequency);
+        StampShape(note->shape, note->column, note->band, note->frequency, key.modifiers.ctrl);
         return false;  // the key goes on: Ctrl+Z still reaches the accelerators
     }
     return false;
 }
 
-void CChildView::StampShape(draw::Shape figure, int column, int band, int frequency)
+void CChildView::StampShape(draw::Shape figure, int column, int band, int frequency, bool keepUnder)
 {
     if (!HasCanvas()) return;
     const CanvasRef canvas = m_canvas.Canvas();
     const draw::StampGeometry shape = draw::ChooseStamp(canvas.width, canvas.height, m_settings.tone, column, band);
     // The tone is queued before any pixel is painted; no lock is held while painting.
     m_tonePlayer.QueueTone(static_cast<std::uint32_t>(frequency), 150);
+    if (keepUnder) KeepPixels(shape.box);
     m_canvas.MarkChanged(draw::PaintStamp(canvas, figure, shape));
+    if (keepUnder) m_underStamp.version = m_canvas.Version();
     RequestRepaint();
 }
 

@@ -25,7 +25,7 @@ TEST(DialogTemplatesTest, TemplatesHoldTheirControlsAndTexts)
     EXPECT_STREQ(howTo.caption, "遊び方");
     EXPECT_EQ(howTo.cx, 373);
     EXPECT_EQ(howTo.cy, 122);
-    ASSERT_EQ(howTo.controls.size(), 34u);
+    ASSERT_EQ(howTo.controls.size(), 36u);
     EXPECT_EQ(howTo.controls[0].id, IdCancel);
     EXPECT_STREQ(howTo.controls[0].text, "閉じる(&C)");
     std::set<std::string> texts;

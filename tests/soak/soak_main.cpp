@@ -164,6 +164,9 @@ private:
         if (roll < 60) return FunctionKey();
         if (roll < 62) return Key(Focus(), Qt::Key_Escape);
         if (roll < 65) return AltKey();
+        if (roll < 69)
+            return Key(Focus(), Chance(50) ? Qt::Key_Z : Qt::Key_Backspace,  // undo, both ways
+                       Chance(50) ? Qt::ControlModifier : Qt::AltModifier);
         if (roll < 93) return Drag();
         if (roll < 96) return DoubleClick();
         // Back to the main window, as a click on it would, closing a help window now and then.
@@ -403,6 +406,11 @@ int main(int argc, char** argv)
             while (player.QueuedCount() > 0 && wait.elapsed() < 10000) QTest::qWait(20);
             std::printf("soak: tone queue %d after %lld ms\n", player.QueuedCount(), wait.elapsed());
             if (player.QueuedCount() != 0) ok = false;
+        }
+        if (frame) {
+            const kapu::PictureHistory& history = frame->ViewWidget()->ChildView().GetHistory();
+            std::printf("soak: undo history %zu pictures, %zu KB packed\n", history.Count(),
+                        history.ByteCount() / 1024);
         }
         const long end = ResidentKb();
         const auto [second, last] = monkey.QuarterPeaks();

@@ -169,7 +169,8 @@ TEST(ChildViewTest, CommandsGoToTheirWindowsAndOthersAreNotTheViews)
     EXPECT_EQ(services.helpFiles[0], "KAPU.chm");
     EXPECT_EQ(services.invalidations, before + 2);  // How to play and About repaint; Help does not
     EXPECT_FALSE(view.OnCmdMsg(57665));
-    EXPECT_FALSE(view.OnCmdMsg(57643));
+    EXPECT_TRUE(view.OnCmdMsg(57643));  // undo, with nothing to undo: nothing happens
+    EXPECT_FALSE(view.OnCmdMsg(57634));
 }
 
 }  // namespace
