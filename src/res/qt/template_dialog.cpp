@@ -1,6 +1,7 @@
 #include "res/qt/template_dialog.h"
 
 #include "res/qt/app_icon.h"
+#include "res/qt/translations.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -10,7 +11,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
 #include <algorithm>
+#include <vector>
 
 namespace kapu {
 
@@ -19,7 +23,7 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
                           Qt::WindowSystemMenuHint),
       m_template(res::LoadDialogTemplate(templateId))
 {
-    setWindowTitle(QString::fromUtf8(m_template.caption));
+    setWindowTitle(Tr(m_template.context, m_template.caption));
     // The template names a Windows font; the same size in the system's own (Japanese-capable) font.
     QFont dialogFont = QApplication::font();
     dialogFont.setPointSize(m_template.pointSize);
@@ -27,18 +31,17 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
     const QFontMetrics metrics(dialogFont);
     m_baseX = res::AverageCharWidth(metrics.horizontalAdvance(QString::fromLatin1(res::kAlphabet)));
     m_baseY = metrics.height();
-    auto place = [&](QWidget* w, const res::DialogRect& r) {
-        const res::PixelRect p = res::DialogUnitsToPixels(r, m_baseX, m_baseY);
-        w->setGeometry(p.x, p.y, p.width, p.height);
-    };
-    const res::PixelRect size = res::DialogUnitsToPixels({0, 0, m_template.cx, m_template.cy}, m_baseX, m_baseY);
-    setFixedSize(size.width, size.height);
 
+    struct Placed {
+        QWidget* widget;
+        const res::ControlTemplate* control;
+    };
+    std::vector<Placed> placed;
     QButtonGroup* group = nullptr;  // the radio group the current template group has, once it has one
     QWidget* previousTabStop = nullptr;
     for (const res::ControlTemplate& c : m_template.controls) {
         if (c.group) group = nullptr;
-        const QString text = QString::fromUtf8(c.text);
+        const QString text = *c.text ? Tr(m_template.context, c.text) : QString();
         QWidget* w = nullptr;
         switch (c.kind) {
         case res::ControlKind::PushButton:
@@ -78,17 +81,7 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
         case res::ControlKind::Edit: w = new QLineEdit(this); break;
         case res::ControlKind::Icon: w = new QLabel(this); break;
         }
-        place(w, c.rect);
-        if (c.kind == res::ControlKind::Icon) {  // the application icon, as large as its place allows
-            const int edge = std::min(w->width(), w->height());
-            static_cast<QLabel*>(w)->setPixmap(ApplicationIcon().pixmap(edge, edge));
-        }
-        // A text wider in this font than the template foresaw may use the room up to the dialog's edge
-        // rather than lose its end.
-        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
-            const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
-            if (needed > label->width()) label->resize(std::min(needed, width() - label->x()), label->height());
-        }
+        placed.push_back({w, &c});
         if (c.id >= 0) {
             m_controls[c.id] = w;
             w->setObjectName(QString::number(c.id));
@@ -102,6 +95,49 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
             }
         }
     }
+
+    // Where a text is wider in this font and language than its control, the whole dialog grows in
+    // proportion (larger base units) until every text fits: the layout stays the template's.
+    const int fontBaseX = m_baseX, fontBaseY = m_baseY;
+    auto fits = [&] {
+        return std::all_of(placed.begin(), placed.end(), [&](const Placed& p) {
+            return TextWidthNeeded(p.widget) <= res::DialogUnitsToPixels(p.control->rect, m_baseX, m_baseY).width;
+        });
+    };
+    while (!fits() && m_baseX < fontBaseX * 2) {
+        ++m_baseX;
+        m_baseY = (fontBaseY * m_baseX + fontBaseX / 2) / fontBaseX;
+    }
+    const res::PixelRect size = res::DialogUnitsToPixels({0, 0, m_template.cx, m_template.cy}, m_baseX, m_baseY);
+    setFixedSize(size.width, size.height);
+    for (const Placed& p : placed) {
+        const res::PixelRect r = res::DialogUnitsToPixels(p.control->rect, m_baseX, m_baseY);
+        p.widget->setGeometry(r.x, r.y, r.width, r.height);
+        if (p.control->kind == res::ControlKind::Icon) {  // the application icon, as large as its place allows
+            const int edge = std::min(r.width, r.height);
+            static_cast<QLabel*>(p.widget)->setPixmap(ApplicationIcon().pixmap(edge, edge));
+        }
+    }
+}
+
+int TemplateDialog::TextWidthNeeded(const QWidget* control)
+{
+    const QFontMetrics fm = control->fontMetrics();
+    const QStyle* style = control->style();
+    auto shown = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("&(?!&)"))); };
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->text().isEmpty() ? 0 : fm.horizontalAdvance(label->text()) + 2 * label->margin();
+    if (auto* radio = qobject_cast<const QRadioButton*>(control))
+        return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, control) +
+               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, control) +
+               fm.horizontalAdvance(shown(radio->text())) + 2;
+    if (auto* button = qobject_cast<const QPushButton*>(control))
+        return fm.horizontalAdvance(shown(button->text())) +
+               style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, control) +
+               2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
+    if (auto* box = qobject_cast<const QGroupBox*>(control))  // the title, indented by about a character
+        return box->title().isEmpty() ? 0 : fm.horizontalAdvance(shown(box->title())) + 2 * fm.averageCharWidth();
+    return 0;
 }
 
 void TemplateDialog::done(int result)
