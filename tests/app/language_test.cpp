@@ -159,7 +159,10 @@ TEST(LanguageTest, EveryTextFitsItsControlInTheTemplatesLayoutAndNoControlsOverl
                 const res::PixelRect p = res::DialogUnitsToPixels(c.rect, dialog.BaseX(), dialog.BaseY());
                 const QString text = *c.text ? Tr(t.context, c.text) : QString();
                 const auto it = std::find_if(unmatched.begin(), unmatched.end(), [&](QWidget* w) {
-                    return w->geometry() == QRect(p.x, p.y, p.width, p.height) && ShownTexts(*w).value(0) == text;
+                    // A control may be wider than its template where the room beside it lets its text show whole.
+                    const QRect g = w->geometry();
+                    return g.topLeft() == QPoint(p.x, p.y) && g.height() == p.height && g.width() >= p.width &&
+                           ShownTexts(*w).value(0) == text;
                 });
                 ASSERT_NE(it, unmatched.end()) << text.toStdString();
                 EXPECT_LE(NeededWidth(*it), (*it)->width()) << text.toStdString();

@@ -96,26 +96,53 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
         }
     }
 
-    // Where a text is wider in this font and language than its control, the whole dialog grows in
-    // proportion (larger base units) until every text fits: the layout stays the template's.
+    // Where a text is wider in this font and language than its control, the control first takes the free
+    // room to its right (up to the next control beside it, the frame of its group box or the dialog's
+    // edge); where that is not enough, the whole dialog grows in proportion (larger base units) until every
+    // text fits. Places and heights stay the template's.
     const int fontBaseX = m_baseX, fontBaseY = m_baseY;
-    auto fits = [&] {
-        return std::all_of(placed.begin(), placed.end(), [&](const Placed& p) {
-            return TextWidthNeeded(p.widget) <= res::DialogUnitsToPixels(p.control->rect, m_baseX, m_baseY).width;
-        });
+    std::vector<QRect> rects(placed.size());
+    auto layOut = [&] {  // true when every text fits
+        bool all = true;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const res::PixelRect r = res::DialogUnitsToPixels(placed[i].control->rect, m_baseX, m_baseY);
+            rects[i] = QRect(r.x, r.y, r.width, r.height);
+        }
+        const int margin = res::DialogUnitsToPixels({0, 0, 2, 0}, m_baseX, m_baseY).width;
+        const int dialogWidth = res::DialogUnitsToPixels({0, 0, m_template.cx, 0}, m_baseX, m_baseY).width;
+        std::vector<QRect> widened = rects;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const int needed = TextWidthNeeded(placed[i].widget);
+            if (needed <= rects[i].width()) continue;
+            int limit = dialogWidth - margin;
+            if (placed[i].control->kind != res::ControlKind::GroupBox)
+                for (std::size_t j = 0; j < placed.size(); ++j) {
+                    if (j == i) continue;
+                    if (placed[j].control->kind == res::ControlKind::GroupBox && rects[j].contains(rects[i]))
+                        limit = std::min(limit, rects[j].right() - margin);
+                    else if (rects[j].top() <= rects[i].bottom() && rects[i].top() <= rects[j].bottom() &&
+                             rects[j].left() > rects[i].right())
+                        limit = std::min(limit, rects[j].left() - 2);
+                }
+            else
+                limit = rects[i].right();  // a frame keeps its size: the controls inside it are placed by it
+            widened[i].setWidth(std::max(rects[i].width(), std::min(needed, limit - rects[i].left())));
+            all = all && needed <= widened[i].width();
+        }
+        rects = widened;
+        return all;
     };
-    while (!fits() && m_baseX < fontBaseX * 2) {
+    while (!layOut() && m_baseX < fontBaseX * 2) {
         ++m_baseX;
         m_baseY = (fontBaseY * m_baseX + fontBaseX / 2) / fontBaseX;
     }
     const res::PixelRect size = res::DialogUnitsToPixels({0, 0, m_template.cx, m_template.cy}, m_baseX, m_baseY);
     setFixedSize(size.width, size.height);
-    for (const Placed& p : placed) {
-        const res::PixelRect r = res::DialogUnitsToPixels(p.control->rect, m_baseX, m_baseY);
-        p.widget->setGeometry(r.x, r.y, r.width, r.height);
-        if (p.control->kind == res::ControlKind::Icon) {  // the application icon, as large as its place allows
-            const int edge = std::min(r.width, r.height);
-            static_cast<QLabel*>(p.widget)->setPixmap(ApplicationIcon().pixmap(edge, edge));
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        placed[i].widget->setGeometry(rects[i]);
+        if (placed[i].control->kind == res::ControlKind::Icon) {  // the application icon, as large as its place allows
+            const int edge = std::min(rects[i].width(), rects[i].height());
+            static_cast<QLabel*>(placed[i].widget)->setPixmap(ApplicationIcon().pixmap(edge, edge));
         }
     }
 }
@@ -130,7 +157,7 @@ int TemplateDialog::TextWidthNeeded(const QWidget* control)
     if (auto* radio = qobject_cast<const QRadioButton*>(control))
         return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, control) +
                style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, control) +
-               fm.horizontalAdvance(shown(radio->text())) + 2;
+               fm.horizontalAdvance(shown(radio->text()));
     if (auto* button = qobject_cast<const QPushButton*>(control))
         return fm.horizontalAdvance(shown(button->text())) +
                style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, control) +
