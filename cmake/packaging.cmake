@@ -19,6 +19,8 @@ function(kapu_gzip source target)
 endfunction()
 configure_file(${KAPU_RES}/man/kapu.1.in ${KAPU_GEN}/kapu.1 @ONLY)
 kapu_gzip(${KAPU_GEN}/kapu.1 ${KAPU_GEN}/kapu.1.gz)
+configure_file(${KAPU_RES}/man/ja/kapu.1.in ${KAPU_GEN}/ja/kapu.1 @ONLY)
+kapu_gzip(${KAPU_GEN}/ja/kapu.1 ${KAPU_GEN}/ja/kapu.1.gz)
 kapu_gzip(${KAPU_DEBIAN}/changelog ${KAPU_GEN}/changelog.gz)
 
 # Under a umask of 002 the folders would be group-writable, which Debian packages must not be.
@@ -26,9 +28,10 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS kapu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${KAPU_RES}/help/kapu-help.html ${KAPU_DEBIAN}/copyright ${KAPU_GEN}/changelog.gz
+install(FILES ${KAPU_RES}/help/kapu-help.html ${KAPU_RES}/help/kapu-help.en.html ${KAPU_DEBIAN}/copyright ${KAPU_GEN}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${KAPU_GEN}/kapu.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${KAPU_GEN}/ja/kapu.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
 install(FILES ${KAPU_RES}/desktop/${KAPU_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${KAPU_RES}/desktop/${KAPU_METAINFO_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 24 32 48 64 128 256)
@@ -50,11 +53,12 @@ string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "rubber-band lines), play the keyboard like a piano (each key a tone and a"
   "shape), keep four pictures and play them as a flip-book. A child lock fills"
   "the screen and keeps the desktop's shortcuts away; a parent leaves it with"
-  "Ctrl+Shift and q, u, i, t. Japanese user interface.")
+  "Ctrl+Shift and q, u, i, t. The user interface is Japanese or English, as"
+  "the desktop's language asks.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # kapu_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libsdl2-2.0-0 (>= 2.0.10), libc6, libstdc++6, fonts-ipafont-gothic")
+  "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libsdl2-2.0-0 (>= 2.0.10), libc6, libstdc++6, fonts-ipafont-gothic, qt6-translations-l10n")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)  # control files 0644, as dpkg-deb wants

@@ -15,9 +15,11 @@ metainfo=usr/share/metainfo/okaremu.kapu.forwin._100.metainfo.xml
 expect=(
   usr/bin/kapu
   usr/share/doc/kapu/kapu-help.html
+  usr/share/doc/kapu/kapu-help.en.html
   usr/share/doc/kapu/copyright
   usr/share/doc/kapu/changelog.gz
   usr/share/man/man1/kapu.1.gz
+  usr/share/man/ja/man1/kapu.1.gz
   "usr/share/applications/$app.desktop"
   "$metainfo"
   "usr/share/icons/hicolor/scalable/apps/$app.svg"
@@ -25,6 +27,11 @@ expect=(
 for size in 16 24 32 48 64 128 256; do expect+=("usr/share/icons/hicolor/${size}x${size}/apps/$app.png"); done
 for f in "${expect[@]}"; do
   [[ -e "$stage/$f" ]] || { echo "check-install: missing $f" >&2; exit 1; }
+done
+# The English and the Japanese manual page render without a word from groff.
+for page in usr/share/man/man1/kapu.1.gz usr/share/man/ja/man1/kapu.1.gz; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$stage/$page" 2>&1 >/dev/null || true)
+  [[ -z "$warnings" ]] || { printf 'check-install: %s:\n%s\n' "$page" "$warnings" >&2; exit 1; }
 done
 if command -v desktop-file-validate >/dev/null 2>&1; then
   desktop-file-validate "$stage/usr/share/applications/$app.desktop"

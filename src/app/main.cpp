@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <QLocale>
 #include <optional>
 
 #include "app/kapu_app.h"
 #include "app/options.h"
 #include "app/startup_guard.h"
+#include "res/qt/translations.h"
 
 int main(int argc, char** argv)
 {
@@ -14,6 +16,7 @@ int main(int argc, char** argv)
         // program's own kind all the same, so that --help-all lists the window system's options too.
         qputenv("QT_QPA_PLATFORM", "minimal");
         const QApplication help(argc, argv);
+        kapu::InstallTranslations(QLocale::system().uiLanguages());
         kapu::ParseOptions(help);  // prints and ends the process
         return 0;
     }
@@ -22,6 +25,7 @@ int main(int argc, char** argv)
     std::optional<kapu::StartupGuard> guard(std::in_place);  // no display: one plain line and status 1
     QApplication application(argc, argv);
     guard.reset();
+    kapu::InstallTranslations(QLocale::system().uiLanguages());  // the desktop's language, before any window
     const kapu::Options options = kapu::ParseOptions(application);
     kapu::CKAPUApp app(options);
     if (!app.InitInstance()) return 1;

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "res/menu.h"
+#include "res/qt/translations.h"
 #include "res/strings.h"
 #include "view/qt/child_view_widget.h"
 #include "view/qt/key_translate.h"
@@ -20,7 +21,8 @@
 namespace kapu {
 namespace {
 
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+// A string-table entry in the language shown.
+QString TableText(int id) { return Tr(res::kStringsContext, std::string(res::LoadString(id)).c_str()); }
 
 }  // namespace
 
@@ -51,7 +53,7 @@ CMainFrame::CMainFrame(Beeper beeper, FrameMode mode)
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
     BuildAccelerators();
-    setWindowTitle(QString::fromUtf8(res::kFrameTitle));
+    setWindowTitle(Tr(res::kStringsContext, res::kFrameTitle));
     setFocusProxy(m_view);
     m_view->setFocus();
     ShowIdleText();
@@ -65,18 +67,18 @@ void CMainFrame::BuildMenu()
     for (const res::MenuItem& item : res::MainMenu()) {
         QAction* action = nullptr;
         if (item.topLevel && item.command == 0) {
-            popup = menuBar()->addMenu(QString::fromUtf8(item.text));
+            popup = menuBar()->addMenu(Tr(res::kMenuContext, item.text));
             connect(popup, &QMenu::aboutToHide, this, &CMainFrame::ShowIdleText);
             continue;
         }
         if (item.topLevel) {
             popup = nullptr;
-            action = menuBar()->addAction(QString::fromUtf8(item.text));
+            action = menuBar()->addAction(Tr(res::kMenuContext, item.text));
         } else {
-            action = popup->addAction(QString::fromUtf8(item.text));
+            action = popup->addAction(Tr(res::kMenuContext, item.text));
         }
         action->setData(item.command);
-        action->setStatusTip(Text(res::CommandPrompt(item.command)));
+        action->setStatusTip(TableText(item.command).section(QLatin1Char('\n'), 0, 0));  // the prompt part
         const int id = item.command;
         connect(action, &QAction::triggered, this, [this, id] { OnCmdMsg(id); });
     }
@@ -142,9 +144,10 @@ void CMainFrame::HoldKeyboardAndMouse()
     m_inputHeld = window && window->setKeyboardGrabEnabled(true) && window->setMouseGrabEnabled(true);
     if (m_inputHeld || m_refusalReported) return;
     m_refusalReported = true;
-    std::fprintf(stderr,
-                 "kapu: child lock: the desktop does not let the program hold the keyboard and the mouse, "
-                 "so its shortcuts (Alt+Tab, Alt+F4, the Super key) are not blocked\n");
+    const QString message =
+        tr("kapu: こどもロック: デスクトップがキーボードとマウスを渡さないため、デスクトップのショートカット"
+           "（Alt+Tab、Alt+F4、Super キー）は止められません");
+    std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
@@ -168,7 +171,7 @@ void CMainFrame::setVisible(bool visible)
     QMainWindow::setVisible(visible);
 }
 
-void CMainFrame::ShowIdleText() { m_statusPane->setText(Text(res::LoadString(res::AfxIdsIdleMessage))); }
+void CMainFrame::ShowIdleText() { m_statusPane->setText(TableText(res::AfxIdsIdleMessage)); }
 
 bool CMainFrame::event(QEvent* event)
 {

@@ -7,13 +7,18 @@
 namespace kapu {
 namespace {
 
-const char* const kDescription =
-    "KAPU (ノルカポ), a drawing toy for very young children: draw with the mouse, play the keyboard like a\n"
-    "piano, and keep four pictures (KAPU1.BMP .. KAPU4.BMP in the folder it is started from).\n"
+// Japanese source texts, shown in the desktop's language.
+const char* const kContext = "Options";
+const char* const kDescription = QT_TRANSLATE_NOOP(
+    "Options",
+    "KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、\n"
+    "絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。\n"
     "\n"
-    "Child lock (--lock): the window fills the screen and holds the keyboard and the mouse, so that the\n"
-    "desktop's shortcuts do not act and nothing a child types or clicks ends the program. To leave it, hold\n"
-    "Ctrl and Shift together and type q, u, i, t.";
+    "こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、\n"
+    "デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。\n"
+    "終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。");
+const char* const kLockHelp = QT_TRANSLATE_NOOP(
+    "Options", "こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。");
 
 }  // namespace
 
@@ -28,12 +33,10 @@ bool AsksForHelpOrVersion(int argc, char** argv)
 Options ParseOptions(const QCoreApplication& application)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(kDescription));
+    parser.setApplicationDescription(QCoreApplication::translate(kContext, kDescription));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption lock(
-        QStringLiteral("lock"),
-        QStringLiteral("Start in child lock. To leave it, hold Ctrl and Shift and type q, u, i, t."));
+    const QCommandLineOption lock(QStringLiteral("lock"), QCoreApplication::translate(kContext, kLockHelp));
     parser.addOption(lock);
     parser.process(application);
     Options options;

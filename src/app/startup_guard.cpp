@@ -1,15 +1,37 @@
 #include "app/startup_guard.h"
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
+#include <QTranslator>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "res/qt/translations.h"
+
 namespace kapu {
 namespace {
+
+const char* const kNoDisplay = QT_TRANSLATE_NOOP(
+    "StartupGuard",
+    "kapu: ウィンドウを開けません。グラフィカルなデスクトップにつながりません（DISPLAY=\"%1\"、"
+    "WAYLAND_DISPLAY=\"%2\"）。KAPU はデスクトップのメニューか、デスクトップの上の端末から起動してください");
+
+// The line for a parent, in the desktop's language: the application object, which would hold the
+// translations, never came to be, so the translation is looked up here.
+QString NoDisplayMessage(const QByteArray& display, const QByteArray& wayland)
+{
+    QTranslator translator;
+    const QString language = ChooseLanguage(QLocale::system().uiLanguages(), ShippedLanguages());
+    QString text;
+    if (translator.load(QStringLiteral("kapu_") + language, QStringLiteral(":/i18n")))
+        text = translator.translate("StartupGuard", kNoDisplay);
+    if (text.isEmpty()) text = QString::fromUtf8(kNoDisplay);
+    return text.arg(QString::fromLocal8Bit(display), QString::fromLocal8Bit(wayland));
+}
 
 struct HeldMessage {
     QtMsgType type;
@@ -25,10 +47,7 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
 {
     if (type == QtFatalMsg) {
         const QByteArray display = qgetenv("DISPLAY"), wayland = qgetenv("WAYLAND_DISPLAY");
-        std::fprintf(stderr,
-                     "kapu: cannot open its window: no graphical desktop could be reached (DISPLAY=\"%s\", "
-                     "WAYLAND_DISPLAY=\"%s\"); start KAPU from the desktop's menu or from a terminal on the desktop\n",
-                     display.constData(), wayland.constData());
+        std::fprintf(stderr, "%s\n", NoDisplayMessage(display, wayland).toUtf8().constData());
         std::fflush(stderr);
         std::_Exit(1);
     }

@@ -17,7 +17,7 @@ struct DialogRect {
 struct ControlTemplate {
     ControlKind kind;
     int id;            // -1: none
-    const char* text;  // UTF-8; "&" marks a mnemonic except in StaticNoPrefix
+    const char* text;  // the Japanese source text, UTF-8; "&" marks a mnemonic except in StaticNoPrefix
     DialogRect rect;
     bool group;  // starts a new group (radio buttons of one group exclude each other)
     bool tabStop;
@@ -25,6 +25,7 @@ struct ControlTemplate {
 
 struct DialogTemplate {
     int id;
+    const char* context;  // the translation context of the caption and the controls' texts
     const char* caption;
     const char* fontName;
     int pointSize;

@@ -1,16 +1,18 @@
 #include "res/menu.h"
 
+#include "res/tr_marker.h"
+
 namespace kapu::res {
 namespace {
 
 constexpr MenuItem kMainMenu[] = {
-    {"ファイル(&F)", 0, true},
-    {"アプリケーションの終了(&X)", cmd::Exit, false},
-    {"設定(&S)...", cmd::Settings, true},
-    {"ヘルプ(&H)", 0, true},
-    {"遊び方(&A)...", cmd::HowToPlay, false},
-    {"ヘルプ(&H)...", cmd::HelpFile, false},
-    {"バージョン情報(&V)...", cmd::About, false},
+    {KAPU_TR_NOOP("Menu", "ファイル(&F)"), 0, true},
+    {KAPU_TR_NOOP("Menu", "アプリケーションの終了(&X)"), cmd::Exit, false},
+    {KAPU_TR_NOOP("Menu", "設定(&S)..."), cmd::Settings, true},
+    {KAPU_TR_NOOP("Menu", "ヘルプ(&H)"), 0, true},
+    {KAPU_TR_NOOP("Menu", "遊び方(&A)..."), cmd::HowToPlay, false},
+    {KAPU_TR_NOOP("Menu", "ヘルプ(&H)..."), cmd::HelpFile, false},
+    {KAPU_TR_NOOP("Menu", "バージョン情報(&V)..."), cmd::About, false},
 };
 
 // Edit commands of a table: the view handles undo (57643, cmd::EditUndo); a key that reaches one of the

@@ -17,8 +17,11 @@ inline constexpr int EditUndo = 57643;  // Ctrl+Z and Alt+Backspace
 
 namespace res {
 
+// The translation context of the menu's texts.
+inline constexpr const char* kMenuContext = "Menu";
+
 struct MenuItem {
-    const char* text;  // "&" marks the mnemonic
+    const char* text;  // "&" marks the mnemonic; the Japanese source text
     int command;       // 0 for a popup, whose items follow until the next top-level entry
     bool topLevel;     // an entry of the menu bar itself (a popup title or a command on the bar)
 };

@@ -1,6 +1,7 @@
 #include "res/strings.h"
 
 #include "res/menu.h"
+#include "res/tr_marker.h"
 
 namespace kapu::res {
 namespace {
@@ -11,15 +12,16 @@ struct Entry {
 };
 
 constexpr Entry kStringTable[] = {
-    {IdsOleInitFailed, "OLE の初期化に失敗しました。OLE ライブラリのバージョンが正しいことを確認してください。"},
+    {IdsOleInitFailed,
+     KAPU_TR_NOOP("Strings", "OLE の初期化に失敗しました。OLE ライブラリのバージョンが正しいことを確認してください。")},
     {IdrMainFrame, "KAPU"},
     {AfxIdsAppTitle, "KAPU"},
-    {AfxIdsIdleMessage, "レディ"},
-    {cmd::Settings, "設定を変更する\n設定"},
-    {cmd::HowToPlay, "遊び方を表示する\n遊び方"},
-    {cmd::HelpFile, "ヘルプを表示する\nヘルプ"},
-    {cmd::About, "プログラム情報、バージョン、著作権を表示する\nバージョン情報"},
-    {cmd::Exit, "アプリケーションを終了する\n終了"},
+    {AfxIdsIdleMessage, KAPU_TR_NOOP("Strings", "レディ")},
+    {cmd::Settings, KAPU_TR_NOOP("Strings", "設定を変更する\n設定")},
+    {cmd::HowToPlay, KAPU_TR_NOOP("Strings", "遊び方を表示する\n遊び方")},
+    {cmd::HelpFile, KAPU_TR_NOOP("Strings", "ヘルプを表示する\nヘルプ")},
+    {cmd::About, KAPU_TR_NOOP("Strings", "プログラム情報、バージョン、著作権を表示する\nバージョン情報")},
+    {cmd::Exit, KAPU_TR_NOOP("Strings", "アプリケーションを終了する\n終了")},
 };
 
 }  // namespace
@@ -29,12 +31,6 @@ std::string_view LoadString(int id)
     for (const Entry& e : kStringTable)
         if (e.id == id) return e.text;
     return {};
-}
-
-std::string_view CommandPrompt(int id)
-{
-    const std::string_view text = LoadString(id);
-    return text.substr(0, text.find('\n'));
 }
 
 }  // namespace kapu::res

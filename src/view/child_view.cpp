@@ -96,7 +96,8 @@ void CChildView::UpdateStatusLine(std::optional<Point> point)
     state.brushMode = m_pen.GetTool() == Tool::Brush;
     state.thickness = m_pen.Thickness();
     if (point) state.position = std::make_pair(point->x, m_canvas.Unfilled().height - point->y - 1);
-    m_services.SetStatusText(ComposeStatusLine(state));
+    m_services.SetStatusText(ComposeStatusLine(
+        state, [this](const char* source) { return m_services.Translate(kStatusLineContext, source); }));
 }
 
 bool CChildView::OnCmdMsg(int id)

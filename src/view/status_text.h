@@ -1,6 +1,7 @@
 // The one-line status text under the canvas.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,10 +17,17 @@ struct StatusState {
     std::optional<std::pair<int, int>> position;
 };
 
-// The colour names the status line shows, by line colour index.
+// The translation context of the status line's words.
+inline constexpr const char* kStatusLineContext = "StatusLine";
+
+// The colour names the status line shows, by line colour index (Japanese source texts).
 extern const char* const kColorNames[8];
 
+// Looks a source text of the status line up in the language shown; empty: the Japanese source itself.
+using StatusTranslate = std::function<std::string(const char* source)>;
+
 // "白 ペン 太さ 4", with " 位置(x,y)" during a gesture; "アニメーション 画像N" in animation mode. UTF-8.
-std::string ComposeStatusLine(const StatusState& state);
+// The words and the pieces with numbers ("太さ %1") go through `translate`; the fields stay in this order.
+std::string ComposeStatusLine(const StatusState& state, const StatusTranslate& translate = {});
 
 }  // namespace kapu

@@ -33,6 +33,8 @@ public:
     virtual void KillTimer(unsigned id) = 0;
     // The status bar's single pane; UTF-8.
     virtual void SetStatusText(const std::string& text) = 0;
+    // A shown text in the language the program speaks: the Japanese source text looked up in `context`.
+    virtual std::string Translate(const char* /*context*/, const char* source) { return source; }
 
     // Windows of their own. The Settings dialog offers sizes up to `sizeLimit` and returns what was chosen
     // with OK, nothing after Cancel.

@@ -18,7 +18,9 @@ struct Outcome {
 Outcome Start(const QStringList& args, const std::function<void(QProcessEnvironment&)>& edit)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(name);
+    env.insert("LANG", "en_US.UTF-8");  // its English texts, whatever the machine speaks
     env.insert("SDL_AUDIODRIVER", "dummy");
     edit(env);
     QProcess process;

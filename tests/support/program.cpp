@@ -2,9 +2,13 @@
 
 namespace kapu::test {
 
-RunningProgram::RunningProgram(const Xvfb& x, const QProcessEnvironment& extraEnv, const QStringList& args)
+RunningProgram::RunningProgram(const Xvfb& x, const QProcessEnvironment& extraEnv, const QStringList& args,
+                               const QString& title)
 {
     QProcessEnvironment env = x.Environment();
+    // The program's own Japanese, whatever the desktop running the tests speaks, unless the test says.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.remove(name);
+    env.insert("LANG", "C.UTF-8");
     for (const QString& key : extraEnv.keys()) env.insert(key, extraEnv.value(key));
     env.insert("SDL_AUDIODRIVER", env.value("SDL_AUDIODRIVER", "dummy"));
     m_process.setProcessEnvironment(env);
@@ -12,7 +16,7 @@ RunningProgram::RunningProgram(const Xvfb& x, const QProcessEnvironment& extraEn
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(KAPU_BINARY, args);
     if (!m_process.waitForStarted(10000)) return;
-    const auto window = x.WaitForWindow(QString::fromUtf8("ノルカポ for Windows"));
+    const auto window = x.WaitForWindow(title);
     if (!window) return;
     m_window = *window;
     m_started = true;

@@ -12,8 +12,10 @@ namespace kapu::test {
 
 class RunningProgram {
 public:
-    // Starts build/kapu on the display with a fresh temporary working directory.
-    explicit RunningProgram(const Xvfb& x, const QProcessEnvironment& extraEnv = {}, const QStringList& args = {});
+    // Starts build/kapu on the display with a fresh temporary working directory, in Japanese unless
+    // `extraEnv` names a language; `title` is the main window's title in that language.
+    explicit RunningProgram(const Xvfb& x, const QProcessEnvironment& extraEnv = {}, const QStringList& args = {},
+                            const QString& title = QString::fromUtf8("ノルカポ for Windows"));
     ~RunningProgram();
 
     bool Started() const { return m_started; }

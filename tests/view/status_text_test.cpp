@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "view/status_text.h"
 
 namespace kapu {
@@ -30,6 +32,26 @@ TEST(StatusTextTest, EveryColourHasItsName)
         s.color = i;
         EXPECT_EQ(ComposeStatusLine(s), std::string(names[i]) + " ペン 太さ 4");
     }
+}
+
+TEST(StatusTextTest, TranslatedWordsKeepTheirPlaces)
+{
+    const std::map<std::string, std::string> english{{"白", "white"},
+                                                     {"黄色", "yellow"},
+                                                     {"ペン", "pen"},
+                                                     {"ブラシ", "brush"},
+                                                     {"太さ %1", "width %1"},
+                                                     {"位置(%1,%2)", "at (%1,%2)"},
+                                                     {"アニメーション 画像%1", "flip-book picture %1"}};
+    const StatusTranslate translate = [&english](const char* source) { return english.at(source); };
+    EXPECT_EQ(ComposeStatusLine({}, translate), "white pen width 4");
+    EXPECT_EQ(ComposeStatusLine({false, 0, 5, true, 13, std::make_pair(-12, 1300)}, translate),
+              "yellow brush width 13 at (-12,1300)");
+    EXPECT_EQ(ComposeStatusLine({true, 17, 7, false, 4, std::nullopt}, translate), "flip-book picture 17");
+    // A language may put the numbers the other way round.
+    EXPECT_EQ(ComposeStatusLine({false, 0, 6, false, 4, std::make_pair(3, 4)},
+                                [](const char* s) { return std::string(s) == "位置(%1,%2)" ? "y %2 x %1" : s; }),
+              "白 ペン 太さ 4 y 4 x 3");
 }
 
 }  // namespace

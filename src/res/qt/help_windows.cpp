@@ -1,6 +1,9 @@
 #include "res/qt/help_windows.h"
 
+#include "res/qt/translations.h"
+
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,12 +15,18 @@
 
 namespace kapu {
 
+QString HelpDocument()
+{
+    const QString edition = QStringLiteral(":/kapu/help/kapu-help.%1.html").arg(CurrentLanguage());
+    return QFile::exists(edition) ? edition : QStringLiteral(":/kapu/help/kapu-help.html");
+}
+
 HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner)
 {
     setWindowFlags(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setOpenExternalLinks(true);
-    setSource(QUrl(QStringLiteral("qrc:/kapu/help/kapu-help.html")));
+    setSource(QUrl(QStringLiteral("qrc") + HelpDocument()));
     setWindowTitle(documentTitle());
     // Over the middle of its owner and wholly on the owner's screen, also where no window manager places it.
     const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();

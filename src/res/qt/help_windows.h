@@ -21,6 +21,10 @@ public:
     explicit CAboutDlg(QWidget* owner) : TemplateDialog(res::IddAboutBox, owner) {}
 };
 
+// The built-in help document in the language shown: kapu-help.<language>.html where there is that edition,
+// the Japanese kapu-help.html otherwise.
+QString HelpDocument();
+
 // The help document shipped with the program, in a window of its own.
 // Esc closes it, and closing gives the keyboard back to the owner's window.
 class HelpWindow : public QTextBrowser {

@@ -1,6 +1,7 @@
 #include "res/qt/template_dialog.h"
 
 #include "res/qt/app_icon.h"
+#include "res/qt/translations.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -10,7 +11,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
 #include <algorithm>
+#include <vector>
 
 namespace kapu {
 
@@ -19,7 +23,7 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
                           Qt::WindowSystemMenuHint),
       m_template(res::LoadDialogTemplate(templateId))
 {
-    setWindowTitle(QString::fromUtf8(m_template.caption));
+    setWindowTitle(Tr(m_template.context, m_template.caption));
     // The template names a Windows font; the same size in the system's own (Japanese-capable) font.
     QFont dialogFont = QApplication::font();
     dialogFont.setPointSize(m_template.pointSize);
@@ -27,18 +31,17 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
     const QFontMetrics metrics(dialogFont);
     m_baseX = res::AverageCharWidth(metrics.horizontalAdvance(QString::fromLatin1(res::kAlphabet)));
     m_baseY = metrics.height();
-    auto place = [&](QWidget* w, const res::DialogRect& r) {
-        const res::PixelRect p = res::DialogUnitsToPixels(r, m_baseX, m_baseY);
-        w->setGeometry(p.x, p.y, p.width, p.height);
-    };
-    const res::PixelRect size = res::DialogUnitsToPixels({0, 0, m_template.cx, m_template.cy}, m_baseX, m_baseY);
-    setFixedSize(size.width, size.height);
 
+    struct Placed {
+        QWidget* widget;
+        const res::ControlTemplate* control;
+    };
+    std::vector<Placed> placed;
     QButtonGroup* group = nullptr;  // the radio group the current template group has, once it has one
     QWidget* previousTabStop = nullptr;
     for (const res::ControlTemplate& c : m_template.controls) {
         if (c.group) group = nullptr;
-        const QString text = QString::fromUtf8(c.text);
+        const QString text = *c.text ? Tr(m_template.context, c.text) : QString();
         QWidget* w = nullptr;
         switch (c.kind) {
         case res::ControlKind::PushButton:
@@ -78,17 +81,7 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
         case res::ControlKind::Edit: w = new QLineEdit(this); break;
         case res::ControlKind::Icon: w = new QLabel(this); break;
         }
-        place(w, c.rect);
-        if (c.kind == res::ControlKind::Icon) {  // the application icon, as large as its place allows
-            const int edge = std::min(w->width(), w->height());
-            static_cast<QLabel*>(w)->setPixmap(ApplicationIcon().pixmap(edge, edge));
-        }
-        // A text wider in this font than the template foresaw may use the room up to the dialog's edge
-        // rather than lose its end.
-        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
-            const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
-            if (needed > label->width()) label->resize(std::min(needed, width() - label->x()), label->height());
-        }
+        placed.push_back({w, &c});
         if (c.id >= 0) {
             m_controls[c.id] = w;
             w->setObjectName(QString::number(c.id));
@@ -102,6 +95,76 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
             }
         }
     }
+
+    // Where a text is wider in this font and language than its control, the control first takes the free
+    // room to its right (up to the next control beside it, the frame of its group box or the dialog's
+    // edge); where that is not enough, the whole dialog grows in proportion (larger base units) until every
+    // text fits. Places and heights stay the template's.
+    const int fontBaseX = m_baseX, fontBaseY = m_baseY;
+    std::vector<QRect> rects(placed.size());
+    auto layOut = [&] {  // true when every text fits
+        bool all = true;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const res::PixelRect r = res::DialogUnitsToPixels(placed[i].control->rect, m_baseX, m_baseY);
+            rects[i] = QRect(r.x, r.y, r.width, r.height);
+        }
+        const int margin = res::DialogUnitsToPixels({0, 0, 2, 0}, m_baseX, m_baseY).width;
+        const int dialogWidth = res::DialogUnitsToPixels({0, 0, m_template.cx, 0}, m_baseX, m_baseY).width;
+        std::vector<QRect> widened = rects;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const int needed = TextWidthNeeded(placed[i].widget);
+            if (needed <= rects[i].width()) continue;
+            int limit = dialogWidth - margin;
+            if (placed[i].control->kind != res::ControlKind::GroupBox)
+                for (std::size_t j = 0; j < placed.size(); ++j) {
+                    if (j == i) continue;
+                    if (placed[j].control->kind == res::ControlKind::GroupBox && rects[j].contains(rects[i]))
+                        limit = std::min(limit, rects[j].right() - margin);
+                    else if (rects[j].top() <= rects[i].bottom() && rects[i].top() <= rects[j].bottom() &&
+                             rects[j].left() > rects[i].right())
+                        limit = std::min(limit, rects[j].left() - 2);
+                }
+            else
+                limit = rects[i].right();  // a frame keeps its size: the controls inside it are placed by it
+            widened[i].setWidth(std::max(rects[i].width(), std::min(needed, limit - rects[i].left())));
+            all = all && needed <= widened[i].width();
+        }
+        rects = widened;
+        return all;
+    };
+    while (!layOut() && m_baseX < fontBaseX * 2) {
+        ++m_baseX;
+        m_baseY = (fontBaseY * m_baseX + fontBaseX / 2) / fontBaseX;
+    }
+    const res::PixelRect size = res::DialogUnitsToPixels({0, 0, m_template.cx, m_template.cy}, m_baseX, m_baseY);
+    setFixedSize(size.width, size.height);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        placed[i].widget->setGeometry(rects[i]);
+        if (placed[i].control->kind == res::ControlKind::Icon) {  // the application icon, as large as its place allows
+            const int edge = std::min(rects[i].width(), rects[i].height());
+            static_cast<QLabel*>(placed[i].widget)->setPixmap(ApplicationIcon().pixmap(edge, edge));
+        }
+    }
+}
+
+int TemplateDialog::TextWidthNeeded(const QWidget* control)
+{
+    const QFontMetrics fm = control->fontMetrics();
+    const QStyle* style = control->style();
+    auto shown = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("&(?!&)"))); };
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->text().isEmpty() ? 0 : fm.horizontalAdvance(label->text()) + 2 * label->margin();
+    if (auto* radio = qobject_cast<const QRadioButton*>(control))
+        return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, control) +
+               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, control) +
+               fm.horizontalAdvance(shown(radio->text()));
+    if (auto* button = qobject_cast<const QPushButton*>(control))
+        return fm.horizontalAdvance(shown(button->text())) +
+               style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, control) +
+               2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
+    if (auto* box = qobject_cast<const QGroupBox*>(control))  // the title, indented by about a character
+        return box->title().isEmpty() ? 0 : fm.horizontalAdvance(shown(box->title())) + 2 * fm.averageCharWidth();
+    return 0;
 }
 
 void TemplateDialog::done(int result)

@@ -1,6 +1,7 @@
 // A Qt dialog built from a dialog template: each control at its place, converted from dialog units
 // with the dialog font's own metrics; radio buttons grouped as the template says; the tab order of the
-// template. Push buttons 1 (OK) and 2 (Cancel) end the dialog.
+// template. Push buttons 1 (OK) and 2 (Cancel) end the dialog. The texts are shown in the desktop's
+// language; where one needs more room than its control has, the whole dialog grows in proportion.
 #pragma once
 
 #include <QDialog>
@@ -25,6 +26,9 @@ public:
     // Horizontal and vertical dialog base units in pixels.
     int BaseX() const { return m_baseX; }
     int BaseY() const { return m_baseY; }
+
+    // The width a control's text needs to show whole (0 for a control without text).
+    static int TextWidthNeeded(const QWidget* control);
 
     // Ends the dialog and gives the keyboard back to the window that owns it.
     void done(int result) override;

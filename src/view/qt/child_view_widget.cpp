@@ -189,6 +189,11 @@ void ChildViewWidget::SetStatusText(const std::string& text)
     if (m_statusPane) m_statusPane->setText(QString::fromStdString(text));
 }
 
+std::string ChildViewWidget::Translate(const char* context, const char* source)
+{
+    return QCoreApplication::translate(context, source).toStdString();
+}
+
 void ChildViewWidget::UpdateScreenImage(const CChildView::PaintUpdate& update)
 {
     const CanvasRef& canvas = update.canvas;

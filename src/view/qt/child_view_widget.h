@@ -44,6 +44,7 @@ public:
     void SetTimer(unsigned id, unsigned milliseconds) override;
     void KillTimer(unsigned id) override;
     void SetStatusText(const std::string& text) override;
+    std::string Translate(const char* context, const char* source) override;
     std::optional<ViewSettings> RunSettingsDialog(const ViewSettings& current, int sizeLimit) override;
     void ShowHowToPlay() override;
     void RunAboutBox() override;

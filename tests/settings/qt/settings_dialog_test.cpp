@@ -61,15 +61,15 @@ TEST(TemplateDialogTest, EveryControlStandsWhereItsTemplateSays)
         EXPECT_GT(dialog.BaseX(), 2);
         EXPECT_GT(dialog.BaseY(), 6);
 
-        // Each template control matches one child of the right kind, text and place; a label may be wider
-        // than its template where this font needs the room.
+        // Each template control matches one child of the right kind, text and place; a control with a text
+        // may be wider than its template where this font needs the room.
         QList<QWidget*> unmatched = dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
         for (const res::ControlTemplate& c : t.controls) {
             const res::PixelRect p = res::DialogUnitsToPixels(c.rect, dialog.BaseX(), dialog.BaseY());
             const QString text = QString::fromUtf8(c.text);
             auto it = std::find_if(unmatched.begin(), unmatched.end(), [&](QWidget* w) {
                 const QRect g = w->geometry();
-                const bool widthOk = qobject_cast<QLabel*>(w) ? g.width() >= p.width : g.width() == p.width;
+                const bool widthOk = qobject_cast<QGroupBox*>(w) ? g.width() == p.width : g.width() >= p.width;
                 return IsKind(w, c.kind) && TextOf(w) == text && g.x() == p.x && g.y() == p.y &&
                        g.height() == p.height && widthOk;
             });

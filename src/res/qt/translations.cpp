@@ -1,0 +1,88 @@
+#include "res/qt/translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
+
+namespace kapu {
+namespace {
+
+const QString kTranslationFolder = QStringLiteral(":/i18n");
+
+struct Installed {
+    QString language = QString::fromLatin1(kSourceLanguage);
+    std::unique_ptr<QTranslator> program, qt;
+};
+
+Installed& Current()
+{
+    static Installed installed;
+    return installed;
+}
+
+void Remove(std::unique_ptr<QTranslator>& translator)
+{
+    if (translator) QCoreApplication::removeTranslator(translator.get());
+    translator.reset();
+}
+
+std::unique_ptr<QTranslator> Load(const QString& name, const QString& folder)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(name, folder) || !QCoreApplication::installTranslator(translator.get())) return nullptr;
+    return translator;
+}
+
+}  // namespace
+
+QStringList ShippedLanguages()
+{
+    QStringList languages{QString::fromLatin1(kSourceLanguage)};
+    for (const QString& file : QDir(kTranslationFolder).entryList({QStringLiteral("kapu_*.qm")}, QDir::Files))
+        languages << file.mid(5, file.size() - 5 - 3);  // kapu_<language>.qm
+    return languages;
+}
+
+QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& shipped)
+{
+    if (uiLanguages.isEmpty()) return QString::fromLatin1(kSourceLanguage);
+    for (QString wanted : uiLanguages) {
+        wanted.replace(QLatin1Char('-'), QLatin1Char('_'));
+        if (wanted == QLatin1String("C") || wanted == QLatin1String("POSIX"))
+            return QString::fromLatin1(kSourceLanguage);
+        if (shipped.contains(wanted)) return wanted;
+        const QString language = wanted.section(QLatin1Char('_'), 0, 0).toLower();
+        if (shipped.contains(language)) return language;
+    }
+    return QString::fromLatin1(kFallbackLanguage);
+}
+
+void RemoveTranslations()
+{
+    Installed& installed = Current();
+    Remove(installed.program);
+    Remove(installed.qt);
+    installed.language = QString::fromLatin1(kSourceLanguage);
+}
+
+QString InstallTranslations(const QStringList& uiLanguages)
+{
+    RemoveTranslations();
+    Installed& installed = Current();
+    installed.language = ChooseLanguage(uiLanguages, ShippedLanguages());
+    if (installed.language != QLatin1String(kSourceLanguage))
+        installed.program = Load(QStringLiteral("kapu_") + installed.language, kTranslationFolder);
+    // Qt's own texts are English: for English they need no translation.
+    if (installed.language != QLatin1String("en"))
+        installed.qt =
+            Load(QStringLiteral("qtbase_") + installed.language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return installed.language;
+}
+
+QString CurrentLanguage() { return Current().language; }
+
+QString Tr(const char* context, const char* source) { return QCoreApplication::translate(context, source); }
+
+}  // namespace kapu
