@@ -35,9 +35,20 @@ Options ParseOptions(const QCoreApplication& application)
         QStringLiteral("lock"),
         QStringLiteral("Start in child lock. To leave it, hold Ctrl and Shift and type q, u, i, t."));
     parser.addOption(lock);
+    const QCommandLineOption mute(QStringLiteral("mute"),
+                                  QStringLiteral("Play no sounds: no sound device is opened. Drawing and stamping "
+                                                 "are as usual."));
+    parser.addOption(mute);
+    const QCommandLineOption stickyMouse(
+        QStringLiteral("sticky-mouse"),
+        QStringLiteral("For hands that cannot hold a button while moving: a left click puts the pen down and the "
+                       "next left click lifts it; the right button likewise anchors and fixes the straight line."));
+    parser.addOption(stickyMouse);
     parser.process(application);
     Options options;
     options.childLock = parser.isSet(lock);
+    options.mute = parser.isSet(mute);
+    options.stickyMouse = parser.isSet(stickyMouse);
     return options;
 }
 
