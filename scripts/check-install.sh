@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the install and the Debian package of a built tree (default: build/): every file in its
 # freedesktop place, a valid desktop entry and software-centre metadata, a package that lintian accepts
-# without errors or warnings and whose dependencies apt can satisfy here.
+# without errors, warnings or hardening tags and whose dependencies apt can satisfy here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -65,7 +65,12 @@ if [[ $status -ne 0 ]] || grep -q '^[EW]: ' <<<"$tags"; then
   echo "check-install: lintian rejects $deb (exit status $status)" >&2
   exit 1
 fi
-echo "check-install: lintian: no errors or warnings"
+# The hardening tags are only information to lintian; the package is built hardened, so any is a fault.
+if grep -q ' hardening-' <<<"$tags"; then
+  echo "check-install: lintian finds the program not hardened (the default preset builds with KAPU_HARDEN)" >&2
+  exit 1
+fi
+echo "check-install: lintian: no errors or warnings, no hardening tags"
 
 # apt resolves the package's dependencies against this machine's sources without installing anything.
 apt-get install -s "./$deb" >/dev/null 2>&1 || { echo "check-install: apt cannot install $deb" >&2; apt-get install -s "./$deb" >&2; exit 1; }

@@ -31,7 +31,8 @@ void TraceStartup(const CChildView& view)
 
 }  // namespace
 
-CKAPUApp::CKAPUApp(const Options& options) : m_options(options), m_beeper(std::make_unique<SdlBeeper>())
+CKAPUApp::CKAPUApp(const Options& options)
+    : m_options(options), m_beeper(options.mute ? nullptr : std::make_unique<SdlBeeper>())
 {
     QGuiApplication::setDesktopFileName(QString::fromUtf8(res::kApplicationId));
     QApplication::setStyle(new KapuStyle);
@@ -43,17 +44,19 @@ CKAPUApp::~CKAPUApp() { delete m_pMainWnd.data(); }
 bool CKAPUApp::InitInstance()
 {
     SdlBeeper* beeper = m_beeper.get();
-    auto* frame = new CMainFrame(
-        [beeper](std::uint32_t frequency, std::uint32_t duration) { return beeper->Beep(frequency, duration); },
-        m_options.childLock ? FrameMode::ChildLock : FrameMode::Normal);
+    Beeper sound;  // muted: none, and the tone player stays silent
+    if (beeper)
+        sound = [beeper](std::uint32_t frequency, std::uint32_t duration) { return beeper->Beep(frequency, duration); };
+    auto* frame = new CMainFrame(std::move(sound), m_options.childLock ? FrameMode::ChildLock : FrameMode::Normal);
     // The frame goes away with its window; the view's destructor then stops the tone player.
     frame->setAttribute(Qt::WA_DeleteOnClose);
     m_pMainWnd = frame;
+    if (m_options.stickyMouse) frame->ViewWidget()->SetButtonMode(ButtonMode::Sticky);
     // The sound device opens once the window is on the screen, so that it does not compete with it.
     const CChildView& view = frame->ViewWidget()->ChildView();
     frame->ViewWidget()->SetAfterFirstPaint([beeper, &view] {
         TraceStartup(view);
-        beeper->StartOpening();
+        if (beeper) beeper->StartOpening();
     });
     frame->ShowWindow();
     frame->activateWindow();  // the keys go to the window at once, also with no window manager to focus it

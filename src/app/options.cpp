@@ -19,6 +19,12 @@ const char* const kDescription = QT_TRANSLATE_NOOP(
     "終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。");
 const char* const kLockHelp = QT_TRANSLATE_NOOP(
     "Options", "こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。");
+const char* const kMuteHelp = QT_TRANSLATE_NOOP(
+    "Options", "音を出しません。サウンドデバイスは開きません。絵をかくこと、スタンプはいつもどおりです。");
+const char* const kStickyMouseHelp = QT_TRANSLATE_NOOP(
+    "Options",
+    "ボタンを押したまま動かせない小さな手のために: 左クリックでペンを下ろし、もう一度の左クリックで上げます。"
+    "右ボタンも同じように、直線の始まりを決めて、次のクリックで引きます。");
 
 }  // namespace
 
@@ -38,9 +44,16 @@ Options ParseOptions(const QCoreApplication& application)
     parser.addVersionOption();
     const QCommandLineOption lock(QStringLiteral("lock"), QCoreApplication::translate(kContext, kLockHelp));
     parser.addOption(lock);
+    const QCommandLineOption mute(QStringLiteral("mute"), QCoreApplication::translate(kContext, kMuteHelp));
+    parser.addOption(mute);
+    const QCommandLineOption stickyMouse(QStringLiteral("sticky-mouse"),
+                                         QCoreApplication::translate(kContext, kStickyMouseHelp));
+    parser.addOption(stickyMouse);
     parser.process(application);
     Options options;
     options.childLock = parser.isSet(lock);
+    options.mute = parser.isSet(mute);
+    options.stickyMouse = parser.isSet(stickyMouse);
     return options;
 }
 

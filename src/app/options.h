@@ -1,4 +1,4 @@
-// The command line: --lock, and Qt's own --help, --help-all and --version.
+// The command line: --lock, --mute, --sticky-mouse, and Qt's own --help, --help-all and --version.
 #pragma once
 
 class QCoreApplication;
@@ -6,7 +6,9 @@ class QCoreApplication;
 namespace kapu {
 
 struct Options {
-    bool childLock = false;  // --lock: full screen, keyboard and pointer held, a typed word to leave
+    bool childLock = false;    // --lock: full screen, keyboard and pointer held, a typed word to leave
+    bool mute = false;         // --mute: no sound device is opened at all
+    bool stickyMouse = false;  // --sticky-mouse: a click puts a button down, the next click lifts it
 };
 
 // True when the command line only asks for help or the version: those need no display, so they are

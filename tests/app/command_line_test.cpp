@@ -63,7 +63,7 @@ TEST(CommandLineTest, HelpAndVersionNeedNoDisplay)
     EXPECT_EQ(version.out.trimmed(), "kapu 2.0.0");
     const Outcome help = Start({"--help"}, none);
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* text : {"--lock", "--help-all", "--version", "q, u, i, t"})
+    for (const char* text : {"--lock", "--mute", "--sticky-mouse", "--help-all", "--version", "q, u, i, t"})
         EXPECT_TRUE(help.out.contains(QString::fromLatin1(text))) << text;
     const Outcome qtOptions = Start({"--help-all"}, none);
     EXPECT_TRUE(qtOptions.out.contains("-platform")) << qtOptions.out.toStdString();

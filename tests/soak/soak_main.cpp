@@ -2,12 +2,13 @@
 // SDL tone player) driven with random inputs of the kinds a small child makes. Runs on Qt's offscreen
 // platform in a scratch directory; meant for the sanitizer build.
 //
-//   kapu_soak [--inputs N] [--seconds S] [--seed X] [--lock]
+//   kapu_soak [--inputs N] [--seconds S] [--seed X] [--lock] [--sticky-mouse]
 //
 // Ends with exit code 0 when the window is still there, the tone queue has drained and the resident
 // memory of the second half stayed flat; prints the resident memory at the start, middle and end. With
 // --lock the program runs in its child lock: no input of the child may end it, and at the end the way
-// out (Ctrl and Shift held, q u i t) must.
+// out (Ctrl and Shift held, q u i t) must. With --sticky-mouse a click puts a button down and the next
+// lifts it.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -357,11 +358,13 @@ int main(int argc, char** argv)
     int seconds = 0;
     unsigned seed = std::random_device{}();
     kapu::Options options;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--lock") options.childLock = true;
+        if (std::string(argv[i]) == "--sticky-mouse") options.stickyMouse = true;
+    }
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i];
-        if (arg == "--lock") {
+        if (arg == "--lock" || arg == "--sticky-mouse") {
             --i;
             continue;
         }
@@ -376,9 +379,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     QTemporaryDir scratch;  // the picture slots and frames land here
     if (!scratch.isValid() || !QDir::setCurrent(scratch.path())) return 2;
-    std::printf("soak: seed %u, up to %ld inputs%s%s\n", seed, inputs,
+    std::printf("soak: seed %u, up to %ld inputs%s%s%s\n", seed, inputs,
                 seconds > 0 ? (", " + std::to_string(seconds) + " s").c_str() : "",
-                options.childLock ? ", child lock" : "");
+                options.childLock ? ", child lock" : "", options.stickyMouse ? ", sticky mouse" : "");
 
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
     QApplication application(argc, argv);

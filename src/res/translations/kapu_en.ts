@@ -222,6 +222,14 @@ Ctrl and Shift together and type q, u, i, t.</translation>
         <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
         <translation>Start in child lock. To leave it, hold Ctrl and Shift and type q, u, i, t.</translation>
     </message>
+    <message>
+        <source>音を出しません。サウンドデバイスは開きません。絵をかくこと、スタンプはいつもどおりです。</source>
+        <translation>Play no sounds: no sound device is opened. Drawing and stamping are as usual.</translation>
+    </message>
+    <message>
+        <source>ボタンを押したまま動かせない小さな手のために: 左クリックでペンを下ろし、もう一度の左クリックで上げます。右ボタンも同じように、直線の始まりを決めて、次のクリックで引きます。</source>
+        <translation>For hands that cannot hold a button while moving: a left click puts the pen down and the next left click lifts it; the right button likewise anchors and fixes the straight line.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -60,28 +60,47 @@ QPoint ChildViewWidget::PhysicalPosition(const QMouseEvent* event) const
     return QPoint(qFloor(event->position().x() * dpr), qFloor(event->position().y() * dpr));
 }
 
+namespace {
+
+std::optional<MouseButton> ButtonOf(const QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) return MouseButton::Left;
+    if (event->button() == Qt::RightButton) return MouseButton::Right;
+    return std::nullopt;
+}
+
+}  // namespace
+
 void ChildViewWidget::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = PhysicalPosition(event);
-    if (event->button() == Qt::LeftButton) m_view.OnLButtonDown(p.x(), p.y());
-    if (event->button() == Qt::RightButton) m_view.OnRButtonDown(p.x(), p.y());
+    if (const auto button = ButtonOf(event)) m_buttons.Press(*button, p.x(), p.y());
 }
 
 void ChildViewWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint p = PhysicalPosition(event);
-    if (event->button() == Qt::LeftButton) m_view.OnLButtonUp(p.x(), p.y());
-    if (event->button() == Qt::RightButton) m_view.OnRButtonUp(p.x(), p.y());
+    if (const auto button = ButtonOf(event)) m_buttons.Release(*button, p.x(), p.y());
 }
 
 void ChildViewWidget::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = PhysicalPosition(event);
-    m_view.OnMouseMove(p.x(), p.y());
+    m_buttons.Move(p.x(), p.y());
 }
 
-// The second press of a double click starts nothing (QWidget's default would treat it as a press).
-void ChildViewWidget::mouseDoubleClickEvent(QMouseEvent* /*event*/) {}
+// QWidget's default would treat the second press of a double click as a press; the buttons decide.
+void ChildViewWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QPoint p = PhysicalPosition(event);
+    if (const auto button = ButtonOf(event)) m_buttons.DoubleClick(*button, p.x(), p.y());
+}
+
+void ChildViewWidget::focusOutEvent(QFocusEvent* event)
+{
+    m_buttons.FocusLost();
+    QWidget::focusOutEvent(event);
+}
 
 void ChildViewWidget::FillScreen(std::function<int()> chromeHeight, std::function<void()> onExitWord)
 {

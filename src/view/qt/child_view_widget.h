@@ -12,6 +12,7 @@
 
 #include "view/child_view.h"
 #include "view/exit_word.h"
+#include "view/pointer_buttons.h"
 
 class QLabel;
 
@@ -34,6 +35,9 @@ public:
     // The child lock: the window fills its screen and the canvas sits centred in it, above the status line
     // of `chromeHeight` physical pixels; `onExitWord` runs when the way out has been typed (view/exit_word.h).
     void FillScreen(std::function<int()> chromeHeight, std::function<void()> onExitWord);
+    // Sticky buttons (view/pointer_buttons.h): a click puts a button down, the next click lifts it.
+    void SetButtonMode(ButtonMode mode) { m_buttons.SetMode(mode); }
+    ButtonMode GetButtonMode() const { return m_buttons.Mode(); }
 
     // WindowServices
     void InvalidateRect() override;
@@ -58,6 +62,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     qreal PixelRatio() const;
@@ -71,7 +76,8 @@ private:
     void UpdateScreenImage(const CChildView::PaintUpdate& update);
 
     CChildView m_view;
-    QImage m_screenImage;  // top-down copy of the canvas, kept in step with it at each paint
+    PointerButtons m_buttons{m_view};  // presses and releases to the view's button calls
+    QImage m_screenImage;              // top-down copy of the canvas, kept in step with it at each paint
     QLabel* m_statusPane = nullptr;
     std::function<void()> m_afterFirstPaint;
     struct ScreenFilling {

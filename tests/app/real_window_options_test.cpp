@@ -1,0 +1,81 @@
+// The options in a real X window: --mute opens no sound device (SDL's disk driver, which writes a file
+// as soon as the device opens, writes none), --sticky-mouse draws between clicks with no button held.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QThread>
+
+#include "support/program.h"
+
+namespace kapu {
+namespace {
+
+constexpr QRgb kWhiteLine = qRgb(223, 223, 223);
+
+TEST(RealWindowOptionsTest, MuteOpensNoSoundDeviceAlsoInTheChildLock)
+{
+    KAPU_REQUIRE_X_TOOLS();
+    const struct {
+        QStringList args;
+        bool sounds;
+    } runs[] = {{{}, true}, {{"--mute"}, false}, {{"--lock", "--mute"}, false}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.args.join(' ').toStdString());
+        test::Xvfb x(1280, 1024);
+        ASSERT_TRUE(x.Running());
+        QTemporaryDir dir;
+        const QString tones = dir.filePath("tones.raw");
+        QProcessEnvironment env;
+        env.insert("SDL_AUDIODRIVER", "disk");
+        env.insert("SDL_DISKAUDIOFILE", tones);
+        test::RunningProgram program(x, env, run.args);
+        ASSERT_TRUE(program.Started());
+        x.Run("xdotool", {"windowfocus", "--sync", program.Window()});
+        const QImage shown = test::WaitForScreen(x, [](const QImage& s) {  // the canvas, alone or on the full screen
+            const QRect fresh = test::FindColour(s, test::kFreshCanvas);
+            return fresh.width() >= 1200 && fresh.height() >= 800;
+        });
+        const int before = test::CountOtherThan(shown, test::kFreshCanvas);
+        x.Run("xdotool", {"key", "--delay", "50", "d", "f", "g", "h"});
+        const QImage shot = test::WaitForScreen(
+            x, [&](const QImage& s) { return test::CountOtherThan(s, test::kFreshCanvas) > before + 200; });
+        ASSERT_GT(test::CountOtherThan(shot, test::kFreshCanvas), before + 200) << "the note keys stamped nothing";
+        // The device opens in the background after the first paint; the stamps' tones follow at once.
+        for (int i = 0; i < 100 && !(QFileInfo(tones).exists() && QFileInfo(tones).size() > 0); ++i)
+            QThread::msleep(run.sounds ? 100 : 20);
+        EXPECT_EQ(QFileInfo(tones).exists(), run.sounds);
+        EXPECT_EQ(program.Process().state(), QProcess::Running);
+    }
+}
+
+TEST(RealWindowOptionsTest, StickyMouseDrawsBetweenClicks)
+{
+    KAPU_REQUIRE_X_TOOLS();
+    test::Xvfb x(1280, 1024);
+    ASSERT_TRUE(x.Running());
+    test::RunningProgram program(x, {}, {"--sticky-mouse"});
+    ASSERT_TRUE(program.Started());
+    const QRect canvas = test::WaitForCanvas(x, QSize(1200, 800));
+    ASSERT_FALSE(canvas.isEmpty());
+    const auto at = [&canvas](int cx, int cy) { return canvas.topLeft() + QPoint(cx, cy); };  // y downwards
+    const auto move = [&](int cx, int cy) {
+        const QPoint p = at(cx, cy);
+        return QStringList{"mousemove", QString::number(p.x()), QString::number(p.y())};
+    };
+    // Pen: click, move, move, click, then a move with the pen up. Rubber band: click, move, click, move on.
+    x.Run("xdotool", move(100, 100) + QStringList{"click", "1"} + move(300, 100) + move(500, 100) +
+                         QStringList{"click", "1"} + move(500, 300));
+    x.Run("xdotool", move(100, 500) + QStringList{"click", "3"} + move(300, 300) + move(500, 500) +
+                         QStringList{"click", "3"} + move(500, 700));
+    test::WaitForScreen(x, [&](const QImage&) { return x.PixelAt(at(400, 500)) == kWhiteLine; });
+    for (const int cx : {150, 300, 450}) {
+        EXPECT_EQ(x.PixelAt(at(cx, 100)), kWhiteLine) << "pen, " << cx;
+        EXPECT_EQ(x.PixelAt(at(cx, 500)), kWhiteLine) << "band, " << cx;
+    }
+    EXPECT_EQ(x.PixelAt(at(500, 200)), test::kFreshCanvas) << "the pen stayed down";
+    EXPECT_EQ(x.PixelAt(at(500, 600)), test::kFreshCanvas) << "the band stayed anchored";
+    EXPECT_EQ(x.PixelAt(at(200, 400)), test::kFreshCanvas) << "the band's earlier line stayed";
+}
+
+}  // namespace
+}  // namespace kapu
