@@ -79,8 +79,8 @@ void ChildLock::HoldKeys(QWindow* window)
     m_keysHeld = window->setKeyboardGrabEnabled(true) && window->setMouseGrabEnabled(true);
     if (m_keysHeld) return;
     Report(WaylandLock::OnWayland()
-               ? "kapu: child lock: the desktop offers no way to pass every key to the program, so its shortcuts "
-                 "(Alt+Tab, the Super key) are not blocked; the login session \"KAPU (child lock)\" blocks them\n"
+               ? "kapu: child lock: the desktop offers no way to pass every key to the program, so its own "
+                 "shortcuts, if it has any, are not blocked\n"
                : "kapu: child lock: the desktop does not let the program hold the keyboard and the mouse, so its "
                  "shortcuts (Alt+Tab, Alt+F4, the Super key) are not blocked\n");
 }
