@@ -14,6 +14,9 @@ class RunningProgram {
 public:
     // Starts build/kapu on the display with a fresh temporary working directory.
     explicit RunningProgram(const Xvfb& x, const QProcessEnvironment& extraEnv = {}, const QStringList& args = {});
+    // Starts build/kapu with this environment (a compositor's): started once the process runs, since no X
+    // server shows its window.
+    RunningProgram(const QProcessEnvironment& env, const QStringList& args);
     ~RunningProgram();
 
     bool Started() const { return m_started; }
@@ -24,6 +27,8 @@ public:
     bool WaitForExit(int timeoutMs);
 
 private:
+    bool Start(QProcessEnvironment env, const QStringList& args);
+
     QTemporaryDir m_dir;
     QProcess m_process;
     QString m_window;

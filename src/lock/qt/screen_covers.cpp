@@ -23,6 +23,7 @@ public:
         setContextMenuPolicy(Qt::NoContextMenu);
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::ArrowCursor);
+        setAttribute(Qt::WA_QuitOnClose, false);  // the program ends with the lock window, covers or not
     }
 
 protected:
