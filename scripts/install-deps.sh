@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
-  xvfb xauth xdotool imagemagick libxcb1-dev
+  xvfb xauth xdotool x11-utils imagemagick libxcb1-dev
   clang libclang-rt-14-dev clang-tidy cppcheck clang-format
   dpkg-dev file desktop-file-utils lintian appstream
   qt6-wayland qt6-wayland-dev qt6-wayland-dev-tools qt6-base-private-dev wayland-protocols libwayland-dev

@@ -16,6 +16,9 @@ namespace {
 
 // How long focus may take to settle after the compositor withdrew an inhibitor.
 constexpr int kSettle = 300;
+// How often and how far apart a refused X grab is tried again before the desktop is taken to refuse it.
+constexpr int kGrabTries = 20;
+constexpr int kGrabRetry = 100;
 
 }  // namespace
 
@@ -78,6 +81,14 @@ void ChildLock::HoldKeys(QWindow* window)
     if (m_keysHeld) return;
     m_keysHeld = window->setKeyboardGrabEnabled(true) && window->setMouseGrabEnabled(true);
     if (m_keysHeld) return;
+    // X refuses a grab on a window that is not mapped yet, which the first activation can come before.
+    if (OnX11() && m_grabTries < kGrabTries) {
+        ++m_grabTries;
+        QTimer::singleShot(kGrabRetry, this, [this, window = QPointer<QWindow>(window)] {
+            if (window && window->isActive()) HoldKeys(window);
+        });
+        return;
+    }
     Report(WaylandLock::OnWayland()
                ? "kapu: child lock: the desktop offers no way to pass every key to the program, so its own "
                  "shortcuts, if it has any, are not blocked\n"

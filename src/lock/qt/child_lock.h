@@ -42,6 +42,7 @@ private:
     std::unique_ptr<WaylandLock> m_wayland;
     std::unique_ptr<ScreenCovers> m_covers;
     bool m_keysHeld = false;
+    int m_grabTries = 0;  // X: grabs refused so far
     bool m_screenKeptOn = false;
     bool m_reported = false;  // said once on stderr that the desktop's shortcuts still act
 };

@@ -4,6 +4,8 @@
 // the canvas of the first; the way out still ends the program.
 #include <gtest/gtest.h>
 
+#include <QThread>
+
 #include "support/compositor.h"
 #include "support/program.h"
 
@@ -15,7 +17,7 @@ constexpr int kOutputWidth = 1000, kOutputHeight = 800, kGap = 100;
 TEST(TwoScreensLockTest, BothAreCoveredAndKeysStampOnTheFirst)
 {
     KAPU_REQUIRE_X_TOOLS();
-    KAPU_REQUIRE_TOOLS("weston");
+    KAPU_REQUIRE_TOOLS("weston", "xwininfo");
     test::Xvfb x(2 * kOutputWidth + kGap, kOutputHeight + 100);
     ASSERT_TRUE(x.Running());
     QProcessEnvironment env;
@@ -25,9 +27,15 @@ TEST(TwoScreensLockTest, BothAreCoveredAndKeysStampOnTheFirst)
                              "--width=" + QString::number(kOutputWidth), "--height=" + QString::number(kOutputHeight)},
                             env);
     ASSERT_TRUE(weston.Running());
-    const auto second = x.WaitForWindow("Weston Compositor - screen1", 30000);
-    ASSERT_TRUE(second);
-    x.Run("xdotool", {"windowmove", *second, QString::number(kOutputWidth + kGap), "0"});
+    // The second output's X window, by its name (which xdotool does not search).
+    QString second;
+    for (int i = 0; i < 300 && second.isEmpty(); ++i) {
+        for (const QString& line : x.Run("xwininfo", {"-root", "-children"}).split('\n'))
+            if (line.contains("screen1\"")) second = line.trimmed().section(' ', 0, 0);
+        if (second.isEmpty()) QThread::msleep(100);
+    }
+    ASSERT_FALSE(second.isEmpty()) << "weston showed no second output";
+    x.Run("xdotool", {"windowmove", second, QString::number(kOutputWidth + kGap), "0"});
     const QRect first(0, 0, kOutputWidth, kOutputHeight);
     const QRect other(kOutputWidth + kGap, 0, kOutputWidth, kOutputHeight);
 
