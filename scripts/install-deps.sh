@@ -13,7 +13,7 @@ packages=(
   dpkg-dev file desktop-file-utils lintian appstream
   qt6-wayland qt6-wayland-dev qt6-wayland-dev-tools qt6-base-private-dev wayland-protocols libwayland-dev
   libxcb-screensaver0-dev libxss-dev
-  sway wtype grim weston cage xwayland xserver-xorg-video-dummy xserver-xorg-core xserver-xephyr x11-xserver-utils
+  sway wtype grim weston cage xwayland xserver-xephyr x11-xserver-utils
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
