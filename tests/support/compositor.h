@@ -33,6 +33,8 @@ public:
     Compositor& operator=(const Compositor&) = delete;
 
     bool Running() const;
+    // The compositor's XDG_RUNTIME_DIR (its sockets).
+    QString RuntimeDir() const { return m_runtime.path(); }
     // A folder the compositor (and what it starts) may write to.
     QString SharedDir() const { return m_shared.path(); }
     // This process's environment with the compositor's socket: a Qt client started with it is a Wayland one.

@@ -3,8 +3,10 @@
 // not run their commands; the way out ends it with status 0, and then they run again.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QThread>
 
 #include "support/compositor.h"
@@ -71,6 +73,16 @@ TEST(SwayLockTest, TheDesktopsShortcutsWaitWhileTheLockRuns)
         }
     }
     ASSERT_TRUE(stamped) << "the lock never showed a stamp";
+    // The lock window keeps the output from idling (sway shows it in its tree).
+    QProcess tree;
+    QProcessEnvironment ipc = sway.Environment();
+    const QStringList sockets = QDir(sway.RuntimeDir()).entryList({"sway-ipc.*"}, QDir::System);
+    ASSERT_FALSE(sockets.isEmpty());
+    ipc.insert("SWAYSOCK", sway.RuntimeDir() + "/" + sockets.first());
+    tree.setProcessEnvironment(ipc);
+    tree.start("swaymsg", {"-t", "get_tree"});
+    ASSERT_TRUE(tree.waitForFinished(20000));
+    EXPECT_TRUE(tree.readAllStandardOutput().contains("\"inhibit_idle\": true")) << "the screen may blank";
 
     ASSERT_TRUE(TypeShortcuts(sway));
     EXPECT_EQ(program.Process().state(), QProcess::Running);
