@@ -34,6 +34,12 @@ install(FILES ${KAPU_GEN}/kapu.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${KAPU_GEN}/ja/kapu.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
 install(FILES ${KAPU_RES}/desktop/${KAPU_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${KAPU_RES}/desktop/${KAPU_METAINFO_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The login sessions that are only the child lock: under the kiosk compositor cage, and on X11 with no
+# window manager.
+install(FILES ${KAPU_RES}/sessions/kapu-lock-wayland.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/wayland-sessions
+        RENAME kapu-lock.desktop)
+install(FILES ${KAPU_RES}/sessions/kapu-lock-x11.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/xsessions
+        RENAME kapu-lock.desktop)
 foreach(size 16 24 32 48 64 128 256)
   install(FILES ${KAPU_RES}/icon/kapu-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
@@ -58,7 +64,9 @@ string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # kapu_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libsdl2-2.0-0 (>= 2.0.10), libc6, libstdc++6, fonts-ipafont-gothic, qt6-translations-l10n")
+  "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libqt6waylandclient6 (>= 6.4), libsdl2-2.0-0 (>= 2.0.10), libc6, libstdc++6, fonts-ipafont-gothic, qt6-translations-l10n, qt6-wayland, libxcb1, libxcb-screensaver0, libwayland-client0")
+# The Wayland login session runs the program under cage, which does not start without Xwayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cage, xwayland")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)  # control files 0644, as dpkg-deb wants

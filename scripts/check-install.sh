@@ -23,6 +23,8 @@ expect=(
   "usr/share/applications/$app.desktop"
   "$metainfo"
   "usr/share/icons/hicolor/scalable/apps/$app.svg"
+  usr/share/wayland-sessions/kapu-lock.desktop
+  usr/share/xsessions/kapu-lock.desktop
 )
 for size in 16 24 32 48 64 128 256; do expect+=("usr/share/icons/hicolor/${size}x${size}/apps/$app.png"); done
 for f in "${expect[@]}"; do
@@ -35,6 +37,8 @@ for page in usr/share/man/man1/kapu.1.gz usr/share/man/ja/man1/kapu.1.gz; do
 done
 if command -v desktop-file-validate >/dev/null 2>&1; then
   desktop-file-validate "$stage/usr/share/applications/$app.desktop"
+  desktop-file-validate "$stage/usr/share/wayland-sessions/kapu-lock.desktop"
+  desktop-file-validate "$stage/usr/share/xsessions/kapu-lock.desktop"
 fi
 command -v appstreamcli >/dev/null 2>&1 || { echo "check-install: appstreamcli is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 # Validates the metadata against the installed tree too: the desktop entry it launches must be there.
@@ -44,7 +48,7 @@ echo "check-install: ${#expect[@]} files in place"
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/kapu_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6widgets6 libsdl2-2.0-0 fonts-ipafont-gothic; do
+for p in libqt6widgets6 libsdl2-2.0-0 fonts-ipafont-gothic qt6-wayland; do
   [[ "$depends" == *"$p"* ]] || { echo "check-install: the package does not depend on $p" >&2; exit 1; }
 done
 # The changelog and the software centres' release list are written by hand: both must name this version.

@@ -9,10 +9,13 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
-  xvfb xauth xdotool imagemagick libxcb1-dev
+  xvfb xauth xdotool x11-utils imagemagick libxcb1-dev
   pulseaudio pulseaudio-utils
   clang libclang-rt-14-dev clang-tidy cppcheck clang-format
   dpkg-dev file desktop-file-utils lintian appstream
+  qt6-wayland qt6-wayland-dev qt6-wayland-dev-tools qt6-base-private-dev wayland-protocols libwayland-dev
+  libxcb-screensaver0-dev libxss-dev
+  sway wtype grim weston cage xwayland xserver-xephyr x11-xserver-utils
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then

@@ -10,8 +10,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QWindow>
-#include <cstdio>
-
+#include "lock/qt/child_lock.h"
 #include "res/menu.h"
 #include "res/qt/translations.h"
 #include "res/strings.h"
@@ -120,6 +119,7 @@ void CMainFrame::FillScreen()
     m_view->setParent(surround);  // placed in it by the view, where the frame would be centred
     setCentralWidget(surround);
     setContextMenuPolicy(Qt::NoContextMenu);
+    m_lock = std::make_unique<ChildLock>(this, m_view, QColor(background.r, background.g, background.b));
     m_view->FillScreen([this] { return qRound(m_statusBar->sizeHint().height() * devicePixelRatioF()); },
                        [this] {
                            m_leaving = true;
@@ -135,19 +135,9 @@ void CMainFrame::ShowWindow()
     }
     // The whole screen also where no window manager makes a full-screen window fill it.
     setGeometry(screen()->geometry());
+    winId();  // the native window, so that it can say what it may do before it shows
+    m_lock->BeforeShow();
     showFullScreen();
-}
-
-void CMainFrame::HoldKeyboardAndMouse()
-{
-    QWindow* window = windowHandle();
-    m_inputHeld = window && window->setKeyboardGrabEnabled(true) && window->setMouseGrabEnabled(true);
-    if (m_inputHeld || m_refusalReported) return;
-    m_refusalReported = true;
-    const QString message =
-        tr("kapu: こどもロック: デスクトップがキーボードとマウスを渡さないため、デスクトップのショートカット"
-           "（Alt+Tab、Alt+F4、Super キー）は止められません");
-    std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
@@ -175,8 +165,7 @@ void CMainFrame::ShowIdleText() { m_statusPane->setText(TableText(res::AfxIdsIdl
 
 bool CMainFrame::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && m_mode == FrameMode::ChildLock && !m_inputHeld)
-        HoldKeyboardAndMouse();
+    if (event->type() == QEvent::WindowActivate && m_lock) m_lock->Activated();
     // While the menu is browsed the highlighted command's prompt fills the one pane; "レディ" otherwise.
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();

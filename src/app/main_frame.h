@@ -2,12 +2,13 @@
 // is fixed to the canvas: the user can move and minimise it, not resize or maximise it.
 //
 // In the child lock it fills the screen instead, with no decoration and no menu: the canvas centred on
-// the background colour, the status line under it. It holds the keyboard and the mouse while it is active,
-// so that the desktop's shortcuts do not act, and nothing a child types or clicks closes it: only the way
-// out (view/exit_word.h) does.
+// the background colour, the status line under it. Its ChildLock (lock/qt) keeps the desktop's shortcuts
+// away, covers the other screens and keeps the screen on; nothing a child types or clicks closes it: only
+// the way out (view/exit_word.h) does.
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 
 #include "sound/tone_player.h"
 
@@ -16,6 +17,7 @@ class QStatusBar;
 
 namespace kapu {
 
+class ChildLock;
 class ChildViewWidget;
 
 enum class FrameMode { Normal, ChildLock };
@@ -39,6 +41,8 @@ public:
     void setVisible(bool visible) override;
 
     FrameMode Mode() const { return m_mode; }
+    // The child lock's hold on the desktop (null in the normal mode).
+    const ChildLock* Lock() const { return m_lock.get(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -49,18 +53,16 @@ private:
     void BuildMenu();
     void BuildAccelerators();
     void ShowIdleText();
-    // The child lock's own parts: the canvas centred on the screen, holding the keyboard and mouse.
+    // The child lock's own part: the canvas centred on the screen.
     void FillScreen();
-    void HoldKeyboardAndMouse();
 
     QStatusBar* m_statusBar = nullptr;
     QLabel* m_statusPane = nullptr;  // the single pane the status line is written into
     ChildViewWidget* m_view = nullptr;
     FrameMode m_mode;
     bool m_shownOnce = false;
-    bool m_inputHeld = false;        // child lock: the keyboard and the mouse are ours
-    bool m_refusalReported = false;  // child lock: the desktop refused them, and we said so
-    bool m_leaving = false;          // child lock: the way out was typed
+    std::unique_ptr<ChildLock> m_lock;  // child lock: keys, other screens, screen kept on
+    bool m_leaving = false;             // child lock: the way out was typed
 };
 
 }  // namespace kapu

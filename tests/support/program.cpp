@@ -10,16 +10,26 @@ RunningProgram::RunningProgram(const Xvfb& x, const QProcessEnvironment& extraEn
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.remove(name);
     env.insert("LANG", "C.UTF-8");
     for (const QString& key : extraEnv.keys()) env.insert(key, extraEnv.value(key));
+    if (!Start(env, args)) return;
+    const auto window = x.WaitForWindow(title);
+    if (!window) return;
+    m_window = *window;
+    m_started = true;
+}
+
+RunningProgram::RunningProgram(const QProcessEnvironment& env, const QStringList& args)
+{
+    m_started = Start(env, args);
+}
+
+bool RunningProgram::Start(QProcessEnvironment env, const QStringList& args)
+{
     env.insert("SDL_AUDIODRIVER", env.value("SDL_AUDIODRIVER", "dummy"));
     m_process.setProcessEnvironment(env);
     m_process.setWorkingDirectory(m_dir.path());
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(KAPU_BINARY, args);
-    if (!m_process.waitForStarted(10000)) return;
-    const auto window = x.WaitForWindow(title);
-    if (!window) return;
-    m_window = *window;
-    m_started = true;
+    return m_process.waitForStarted(10000);
 }
 
 RunningProgram::~RunningProgram()
@@ -33,7 +43,11 @@ RunningProgram::~RunningProgram()
     }
 }
 
-bool RunningProgram::WaitForExit(int timeoutMs) { return m_process.waitForFinished(timeoutMs); }
+bool RunningProgram::WaitForExit(int timeoutMs)
+{
+    // Already ended (noticed while another process was waited for): waitForFinished would say false.
+    return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
+}
 
 QRect WaitForCanvas(const Xvfb& x, QSize size)
 {

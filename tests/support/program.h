@@ -16,6 +16,9 @@ public:
     // `extraEnv` names a language; `title` is the main window's title in that language.
     explicit RunningProgram(const Xvfb& x, const QProcessEnvironment& extraEnv = {}, const QStringList& args = {},
                             const QString& title = QString::fromUtf8("ノルカポ for Windows"));
+    // Starts build/kapu with this environment (a compositor's): started once the process runs, since no X
+    // server shows its window.
+    RunningProgram(const QProcessEnvironment& env, const QStringList& args);
     ~RunningProgram();
 
     bool Started() const { return m_started; }
@@ -26,6 +29,8 @@ public:
     bool WaitForExit(int timeoutMs);
 
 private:
+    bool Start(QProcessEnvironment env, const QStringList& args);
+
     QTemporaryDir m_dir;
     QProcess m_process;
     QString m_window;

@@ -410,7 +410,15 @@ Exit</translation>
     </message>
 </context>
 <context>
-    <name>kapu::CMainFrame</name>
+    <name>kapu::ChildLock</name>
+    <message>
+        <source>kapu: こどもロック: デスクトップがすべてのキーをプログラムに渡すことを断ったか、やめたため、ウィンドウがもう一度アクティブになるまで、デスクトップのショートカットがききます</source>
+        <translation>kapu: child lock: the desktop declined or withdrew passing every key to the program, so its shortcuts act again until the window is active again</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: デスクトップにすべてのキーをプログラムに渡すしくみがないため、デスクトップのショートカットがあれば、それは止められません</source>
+        <translation>kapu: child lock: the desktop offers no way to pass every key to the program, so its own shortcuts, if it has any, are not blocked</translation>
+    </message>
     <message>
         <source>kapu: こどもロック: デスクトップがキーボードとマウスを渡さないため、デスクトップのショートカット（Alt+Tab、Alt+F4、Super キー）は止められません</source>
         <translation>kapu: child lock: the desktop does not let the program hold the keyboard and the mouse, so its shortcuts (Alt+Tab, Alt+F4, the Super key) are not blocked</translation>

@@ -1,0 +1,52 @@
+#include "lock/qt/x11_lock.h"
+
+#include <xcb/screensaver.h>
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace kapu {
+namespace {
+
+xcb_connection_t* Connection()
+{
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+}  // namespace
+
+bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb") && Connection(); }
+
+void AnnounceMayGrabKeyboard(QWindow* window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window) return;
+    static constexpr char kName[] = "_XWAYLAND_MAY_GRAB_KEYBOARD";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(kName)), kName), nullptr);
+    if (!atom) return;
+    const uint32_t yes = 1;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), atom->atom,
+                        XCB_ATOM_CARDINAL, 32, 1, &yes);
+    std::free(atom);
+    xcb_flush(connection);
+}
+
+bool SuspendScreenSaver()
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection) return false;
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_screensaver_id);
+    if (!extension || !extension->present) return false;
+    xcb_generic_error_t* error = xcb_request_check(connection, xcb_screensaver_suspend_checked(connection, 1));
+    const bool suspended = error == nullptr;
+    std::free(error);
+    return suspended;
+}
+
+}  // namespace kapu

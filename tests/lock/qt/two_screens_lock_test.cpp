@@ -1,0 +1,73 @@
+// The child lock with two screens on Wayland: weston with two outputs on its X11 back end inside a private
+// Xvfb (xdotool's input reaches it as real Wayland input; the two output windows are set side by side).
+// Both screens are covered; a click on the second ends nothing, and keys typed after it still stamp on
+// the canvas of the first; the way out still ends the program.
+#include <gtest/gtest.h>
+
+#include <QThread>
+
+#include "support/compositor.h"
+#include "support/program.h"
+
+namespace kapu {
+namespace {
+
+constexpr int kOutputWidth = 1000, kOutputHeight = 800, kGap = 100;
+
+TEST(TwoScreensLockTest, BothAreCoveredAndKeysStampOnTheFirst)
+{
+    KAPU_REQUIRE_X_TOOLS();
+    KAPU_REQUIRE_TOOLS("weston", "xwininfo");
+    test::Xvfb x(2 * kOutputWidth + kGap, kOutputHeight + 100);
+    ASSERT_TRUE(x.Running());
+    QProcessEnvironment env;
+    env.insert("DISPLAY", x.Display());
+    test::Compositor weston("weston",
+                            {"--backend=x11-backend.so", "--output-count=2", "--use-pixman",
+                             "--width=" + QString::number(kOutputWidth), "--height=" + QString::number(kOutputHeight)},
+                            env);
+    ASSERT_TRUE(weston.Running());
+    // The second output's X window, by its name (which xdotool does not search).
+    QString second;
+    for (int i = 0; i < 300 && second.isEmpty(); ++i) {
+        for (const QString& line : x.Run("xwininfo", {"-root", "-children"}).split('\n'))
+            if (line.contains("screen1\"")) second = line.trimmed().section(' ', 0, 0);
+        if (second.isEmpty()) QThread::msleep(100);
+    }
+    ASSERT_FALSE(second.isEmpty()) << "weston showed no second output";
+    x.Run("xdotool", {"windowmove", second, QString::number(kOutputWidth + kGap), "0"});
+    const QRect first(0, 0, kOutputWidth, kOutputHeight);
+    const QRect other(kOutputWidth + kGap, 0, kOutputWidth, kOutputHeight);
+
+    test::RunningProgram program(weston.Environment(), {"--lock"});
+    ASSERT_TRUE(program.Started());
+    // Both outputs show nothing but the background colour (weston's own desktop has other colours); the
+    // first has the status line at its bottom.
+    const auto covered = [&](const QImage& s) {
+        return test::FindColour(s.copy(other), test::kFreshCanvas) == QRect(QPoint(0, 0), other.size()) &&
+               test::FindColour(s.copy(first), test::kFreshCanvas).width() == kOutputWidth;
+    };
+    QImage shot = test::WaitForScreen(x, covered, 60000);
+    ASSERT_TRUE(covered(shot)) << "not every screen is covered";
+    const int before = test::CountOtherThan(shot.copy(first), test::kFreshCanvas);
+
+    x.Run("xdotool", {"mousemove", QString::number(other.center().x()), QString::number(other.center().y()), "click",
+                      "1", "click", "3"});
+    x.Run("xdotool", {"key", "--delay", "100", "z", "x"});
+    shot = test::WaitForScreen(
+        x, [&](const QImage& s) { return test::CountOtherThan(s.copy(first), test::kFreshCanvas) > before + 50; },
+        30000);
+    EXPECT_GT(test::CountOtherThan(shot.copy(first), test::kFreshCanvas), before + 50) << "keys did not stamp";
+    EXPECT_EQ(test::FindColour(shot.copy(other), test::kFreshCanvas), QRect(QPoint(0, 0), other.size()))
+        << "something was drawn or opened on the second screen";
+    ASSERT_EQ(program.Process().state(), QProcess::Running) << "the click ended the lock";
+
+    // The way out, typed with the pointer still on the second screen, ends the program, covers and all.
+    x.Run("xdotool", {"keydown", "ctrl", "keydown", "shift", "key", "--delay", "100", "q", "u", "i", "t", "keyup",
+                      "shift", "keyup", "ctrl"});
+    ASSERT_TRUE(program.WaitForExit(20000)) << "the way out did not end the lock";
+    EXPECT_EQ(program.Process().exitCode(), 0);
+}
+
+}  // namespace
+}  // namespace kapu
