@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
-  xvfb xauth xdotool imagemagick libxcb1-dev
+  xvfb xauth xdotool imagemagick libxcb1-dev libxcb-xtest0-dev
   clang libclang-rt-14-dev clang-tidy cppcheck clang-format
   dpkg-dev file desktop-file-utils lintian appstream
 )
