@@ -16,6 +16,7 @@
 //   --colour RRGGBB  the fresh canvas's colour (202020)
 //   --interval US    pause between two looks at the screen (200)
 //   --timeout MS     a change not shown by then is a failed sample (3000)
+//   --verbose        every sample as it is taken
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +70,7 @@ struct Options {
     std::uint32_t colour = 0x202020;
     std::chrono::microseconds interval{200};
     std::chrono::milliseconds timeout{3000};
+    bool verbose = false;
     std::vector<Program> programs;
 };
 
@@ -76,7 +78,7 @@ struct Options {
 {
     std::cerr << "kapu_latency_observer: " << why
               << "\nusage: kapu_latency_observer [--samples N] [--rounds N] [--canvas WxH] [--bar PX]"
-                 " [--colour RRGGBB] [--interval US] [--timeout MS] LABEL=PROGRAM[ ARG...] ... LABEL=FLOOR[ ARG...]\n";
+                 " [--colour RRGGBB] [--interval US] [--timeout MS] [--verbose] LABEL=PROGRAM[ ARG...] ... LABEL=FLOOR[ ARG...]\n";
     std::exit(2);
 }
 
@@ -106,6 +108,10 @@ Options Parse(int argc, char** argv)
         const std::string arg = argv[i];
         if (arg.rfind("--", 0) != 0) {
             o.programs.push_back(ParseProgram(arg));
+            continue;
+        }
+        if (arg == "--verbose") {
+            o.verbose = true;
             continue;
         }
         if (i + 1 >= argc) Usage(arg + " needs a value");
@@ -168,6 +174,7 @@ public:
             for (const Kind kind : kKinds) {
                 const std::optional<double> ms = Sample(kind, index);
                 if (ms) {
+                    if (m_o.verbose) std::cout << "  " << NameOf(kind) << " #" << index << ": " << *ms << " ms\n";
                     out[kind].push_back(*ms);
                     continue;
                 }

@@ -70,7 +70,8 @@ private:
     void UpdateScreenImage(const CChildView::PaintUpdate& update);
 
     CChildView m_view;
-    QImage m_screenImage;  // top-down copy of the canvas, kept in step with it at each paint
+    QImage m_screenImage;          // top-down copy of the canvas, kept in step with it at each paint
+    bool m_canvasDrawnOn = false;  // the canvas's pixels have been written since it was made
     QLabel* m_statusPane = nullptr;
     std::function<void()> m_afterFirstPaint;
     struct ScreenFilling {
