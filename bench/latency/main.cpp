@@ -78,7 +78,8 @@ struct Options {
 {
     std::cerr << "kapu_latency_observer: " << why
               << "\nusage: kapu_latency_observer [--samples N] [--rounds N] [--canvas WxH] [--bar PX]"
-                 " [--colour RRGGBB] [--interval US] [--timeout MS] [--verbose] LABEL=PROGRAM[ ARG...] ... LABEL=FLOOR[ ARG...]\n";
+                 " [--colour RRGGBB] [--interval US] [--timeout MS] [--verbose] LABEL=PROGRAM[ ARG...] ... "
+                 "LABEL=FLOOR[ ARG...]\n";
     std::exit(2);
 }
 
