@@ -46,22 +46,25 @@ TEST(LatencyWatchTest, EveryStampCoversAWatchedSpotOfItsCell)
     }
 }
 
-TEST(LatencyWatchTest, SmallestCentredStampsAtTheReachOfTheCellAreCovered)
+TEST(LatencyWatchTest, TheSmallestCircleIsCoveredWhereverItsCentreFalls)
 {
-    // The corners of the centre's range with the least half-size: the hardest cases, drawn exactly.
-    const int w = 1800, h = 1200, least = (w + h) / 12 / 5;
-    for (const draw::Shape shape : {draw::Shape::Circle, draw::Shape::Square})
-        for (const int dx : {-w / 40, 0, w / 40})
-            for (const int dy : {-h / 16, 0, h / 16}) {
-                Picture picture{w, h, std::vector<std::uint8_t>(std::size_t(w) * h * 3)};
-                const int cx = w * 4 / 10 + w / 20 + dx, cy = h * 2 / 4 + h / 8 + dy;
-                draw::PaintStamp(
-                    {picture.canvas.data(), w, h}, shape,
-                    {cx, cy, least, least, {255, 255, 255}, {cx - least, cy - least, cx + least, cy + least}});
-                const std::vector<Spot> spots = StampWatchSpots(w, h, {4, 2});
-                EXPECT_TRUE(std::any_of(spots.begin(), spots.end(), [&](Spot s) { return picture.Marked(s); }))
-                    << dx << "," << dy;
-            }
+    // Every centre a stamp can have in a cell, with the least half-size: the hardest case, checked against
+    // the ellipse PaintStamp draws, (x - cx)^2 ry^2 + (y - cy)^2 rx^2 <= rx^2 ry^2, here a circle.
+    for (const auto& [w, h] : {std::pair{1800, 1200}, std::pair{640, 400}}) {
+        const long r = (w + h) / 12 / 5;
+        for (const Cell cell : {Cell{0, 0}, Cell{4, 2}, Cell{9, 3}}) {
+            const std::vector<Spot> spots = StampWatchSpots(w, h, cell);
+            const int baseX = w * cell.column / 10 + w / 20, baseY = h * cell.band / 4 + h / 8;
+            for (int dx = -w / 40; dx <= w / 40; ++dx)
+                for (int dy = -h / 16; dy <= h / 16; ++dy) {
+                    const long cx = baseX + dx, cy = h - 1 - (baseY + dy);  // in window rows
+                    const bool covered = std::any_of(spots.begin(), spots.end(), [&](Spot s) {
+                        return (s.x - cx) * (s.x - cx) + (s.y - cy) * (s.y - cy) <= r * r;
+                    });
+                    ASSERT_TRUE(covered) << w << "x" << h << " centre offset " << dx << "," << dy;
+                }
+        }
+    }
 }
 
 TEST(LatencyWatchTest, KeycodesNameTheCellsOfTheProgramsKeyMap)
