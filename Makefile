@@ -30,11 +30,13 @@ install: build
 package: build
 	cd build && cpack -G DEB
 
-# The Google Benchmark figures, then start-up against a bare Qt window on a private Xvfb (bench/startup.sh).
+# The Google Benchmark figures, then start-up and input-to-screen latency against a bare Qt window on a
+# private Xvfb (bench/startup.sh, bench/latency.sh).
 bench: configure
-	cmake --build --preset default --target kapu kapu_bench kapu_bare_window kapu_startup_observer
+	cmake --build --preset default --target kapu kapu_bench kapu_bare_window kapu_startup_observer kapu_latency_observer
 	./build/kapu_bench
 	bench/startup.sh
+	bench/latency.sh
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz

@@ -13,6 +13,8 @@ namespace kapu::startup {
 
 // The side of the square patch read at each point.
 inline constexpr int kPatchSize = 2;
+// A pixel Grab could not read.
+inline constexpr std::uint32_t kUnreadWord = 0xFFFFFFFFu;
 
 struct Point {
     int x = 0, y = 0;
@@ -35,6 +37,9 @@ public:
     bool AllShow(const std::vector<Point>& points, std::uint32_t rgb) const;
     // True when no patch shows the colour anywhere: the screen is clear of the last window.
     bool NoneShows(const std::vector<Point>& points, std::uint32_t rgb) const;
+    // The patches' pixels, kPatchSize x kPatchSize words 0x00RRGGBB (the top 8 bits cleared) per point, rows packed, in
+    // the order of the points; 0xFFFFFFFF for each pixel of a patch that could not be read. One round trip.
+    std::vector<std::uint32_t> Grab(const std::vector<Point>& points) const;
 
 private:
     // How many of the patches show the colour in every pixel.

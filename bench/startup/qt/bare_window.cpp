@@ -1,21 +1,43 @@
-// The floor the program's start-up is measured against: a plain main window of the same shape (a menu
-// bar with the same three entries, a one-label status bar, a canvas image of the chosen size filled with
-// the background colour), centred on the screen and shown once at its final size.
+// The floor the program's start-up and its input-to-screen latency are measured against: a plain main
+// window of the same shape (a menu bar with the same three entries, a one-label status bar, a canvas image
+// of the chosen size filled with the background colour), centred on the screen and shown once at its final
+// size. It answers input with the least Qt needs for the same visible result: a note key fills a rectangle
+// of a stamp's size in the key's cell, a move with a button held draws a line (from the last place with
+// the left button, from the press with the right one, as the rubber band's new line), Space fills the
+// whole image; each then asks for a paint of the rectangle it changed.
 // Usage: kapu_bare_window [WIDTHxHEIGHT]   (default 1500x1000)
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QStatusBar>
 #include <QWidget>
+#include <optional>
 
 namespace {
 
 constexpr QRgb kBackground = qRgb(32, 32, 32);
+
+constexpr QRgb kInk = qRgb(255, 255, 255);
+constexpr int kPenWidth = 4;
+constexpr quint32 kSpaceKeycode = 65;
+
+// The note key at an X keycode, as its cell: the digit, Q, A and Z rows of ten, bands 3 down to 0.
+std::optional<QPoint> CellOf(quint32 keycode)
+{
+    constexpr quint32 kFirst[] = {10, 24, 38, 52};
+    for (int row = 0; row < 4; ++row)
+        if (keycode >= kFirst[row] && keycode < kFirst[row] + 10) return QPoint(int(keycode - kFirst[row]), 3 - row);
+    return std::nullopt;
+}
 
 class Canvas : public QWidget {
 public:
@@ -23,13 +45,69 @@ public:
     {
         m_image.fill(kBackground);
         setFixedSize(size);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::StrongFocus);
+        // As in the program: every move arrives, and the widget remembers which button went down (a move's
+        // own button state is not always there for input made through XTEST).
+        setMouseTracking(true);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, m_image); }
+    void paintEvent(QPaintEvent* event) override { QPainter(this).drawImage(event->rect(), m_image, event->rect()); }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->nativeScanCode() == kSpaceKeycode) {
+            m_image.fill(kBackground);
+            update();
+        } else if (const std::optional<QPoint> cell = CellOf(event->nativeScanCode())) {
+            Stamp(cell->x(), cell->y());
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        m_held = event->button();
+        m_anchor = m_last = event->position().toPoint();
+    }
+
+    void mouseReleaseEvent(QMouseEvent*) override { m_held = Qt::NoButton; }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        const QPoint to = event->position().toPoint();
+        if (m_held == Qt::LeftButton) Line(m_last, to);
+        if (m_held == Qt::RightButton) Line(m_anchor, to);
+        m_last = to;
+    }
 
 private:
+    // A rectangle of a stamp's size (a random half-size of (w + h) / 60 up to (w + h) / 10) about a random
+    // centre in the cell, as the program stamps it (its rows counted from the bottom).
+    void Stamp(int column, int band)
+    {
+        const int w = m_image.width(), h = m_image.height();
+        QRandomGenerator& random = *QRandomGenerator::global();
+        const int cx = w * column / 10 + w / 20 + random.bounded(w / 20 + 1) - w / 40;
+        const int cy = h * band / 4 + h / 8 + random.bounded(h / 8 + 1) - h / 16;
+        const int s = (w + h) / 12, least = s / 5;
+        const int rx = least + random.bounded(s), ry = least + random.bounded(s);
+        const QRect box = QRect(QPoint(cx - rx, h - 1 - cy - ry), QPoint(cx + rx, h - 1 - cy + ry)) & m_image.rect();
+        QPainter(&m_image).fillRect(box, QColor::fromRgb(qRgb(int(random.bounded(256)), 128, 128)));
+        update(box);
+    }
+
+    void Line(QPoint from, QPoint to)
+    {
+        QPainter painter(&m_image);
+        painter.setPen(QPen(QColor::fromRgb(kInk), kPenWidth));
+        painter.drawLine(from, to);
+        update(QRect(from, to).normalized().adjusted(-kPenWidth, -kPenWidth, kPenWidth, kPenWidth));
+    }
+
     QImage m_image;
+    Qt::MouseButton m_held = Qt::NoButton;
+    QPoint m_anchor, m_last;
 };
 
 QSize CanvasSize(int argc, char** argv)
@@ -65,5 +143,6 @@ int main(int argc, char** argv)
     window.move(screen.x() + (screen.width() - window.width()) / 2,
                 screen.y() + (screen.height() - window.height()) / 2);
     window.show();
+    window.activateWindow();  // the keys go to the window also with no window manager to focus it
     return QApplication::exec();
 }

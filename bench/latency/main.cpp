@@ -1,0 +1,385 @@
+// kapu_latency_observer: how long a child waits to see what a key or the mouse did. On the X display of
+// $DISPLAY it starts each program in turn, sends it real input through XTEST and watches a few screen
+// pixels with tiny grabs until the change shows, timing four things:
+//   key to stamp     a note key's press to the first pixel of its shape in its cell;
+//   pointer to pen   a move with the left button held to the pen's pixels at the new place;
+//   rubber-band step a move with the right button held to the far end of the new line;
+//   clear            Space to the canvas's far corner wiped.
+// The programs take turns round by round, each round a fresh start; the last program named is the floor
+// the others are compared with (p50, p90 and p99 and their ratios).
+//
+// Usage: kapu_latency_observer [options] LABEL=PROGRAM[ ARG...] ... LABEL=FLOOR[ ARG...]
+//   --samples N      samples of each kind for each program (200)
+//   --rounds N       starts of each program the samples are spread over (10)
+//   --canvas WxH     the canvas size both show (1800x1200)
+//   --bar PX         height of the menu bar and of the status bar (19)
+//   --colour RRGGBB  the fresh canvas's colour (202020)
+//   --interval US    pause between two looks at the screen (200)
+//   --timeout MS     a change not shown by then is a failed sample (3000)
+//   --verbose        every sample as it is taken
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fake_input.h"
+#include "startup/observer/child.h"
+#include "startup/observer/measure.h"
+#include "startup/observer/probe.h"
+#include "watch.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using kapu::latency::Spot;
+using kapu::startup::Point;
+using kapu::startup::Program;
+
+enum class Kind { KeyToStamp, PointerToPen, RubberBandStep, Clear };
+constexpr Kind kKinds[] = {Kind::KeyToStamp, Kind::PointerToPen, Kind::RubberBandStep, Kind::Clear};
+
+const char* NameOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::KeyToStamp: return "key to stamp";
+    case Kind::PointerToPen: return "pointer to pen";
+    case Kind::RubberBandStep: return "rubber-band step";
+    case Kind::Clear: return "clear";
+    }
+    return "";
+}
+
+constexpr std::uint8_t kSpaceKeycode = 65;
+constexpr std::uint8_t kLeftButton = 1, kRightButton = 3;
+// The note keys' X keycodes: the digit, Q, A and Z rows, ten each.
+constexpr std::uint8_t kFirstKeycodes[] = {10, 24, 38, 52};
+
+struct Options {
+    int samples = 200;
+    int rounds = 10;
+    int canvasWidth = 1800, canvasHeight = 1200;
+    int bar = 19;
+    std::uint32_t colour = 0x202020;
+    std::chrono::microseconds interval{200};
+    std::chrono::milliseconds timeout{3000};
+    bool verbose = false;
+    std::vector<Program> programs;
+};
+
+[[noreturn]] void Usage(const std::string& why)
+{
+    std::cerr << "kapu_latency_observer: " << why
+              << "\nusage: kapu_latency_observer [--samples N] [--rounds N] [--canvas WxH] [--bar PX]"
+                 " [--colour RRGGBB] [--interval US] [--timeout MS] [--verbose] LABEL=PROGRAM[ ARG...] ... "
+                 "LABEL=FLOOR[ ARG...]\n";
+    std::exit(2);
+}
+
+long Number(const std::string& text, int base = 10)
+{
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, base);
+    if (text.empty() || *end != '\0' || value < 0) Usage("not a number: " + text);
+    return value;
+}
+
+Program ParseProgram(const std::string& labelled)
+{
+    const std::size_t eq = labelled.find('=');
+    if (eq == std::string::npos || eq == 0) Usage("expected LABEL=PROGRAM, got: " + labelled);
+    Program p{labelled.substr(0, eq), {}};
+    std::istringstream words(labelled.substr(eq + 1));
+    for (std::string w; words >> w;) p.argv.push_back(w);
+    if (p.argv.empty()) Usage("no program for " + p.label);
+    return p;
+}
+
+Options Parse(int argc, char** argv)
+{
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--", 0) != 0) {
+            o.programs.push_back(ParseProgram(arg));
+            continue;
+        }
+        if (arg == "--verbose") {
+            o.verbose = true;
+            continue;
+        }
+        if (i + 1 >= argc) Usage(arg + " needs a value");
+        const std::string value = argv[++i];
+        if (arg == "--samples") {
+            o.samples = static_cast<int>(Number(value));
+        } else if (arg == "--rounds") {
+            o.rounds = std::max(1, static_cast<int>(Number(value)));
+        } else if (arg == "--canvas") {
+            const std::size_t x = value.find('x');
+            if (x == std::string::npos) Usage("expected WxH, got: " + value);
+            o.canvasWidth = static_cast<int>(Number(value.substr(0, x)));
+            o.canvasHeight = static_cast<int>(Number(value.substr(x + 1)));
+        } else if (arg == "--bar") {
+            o.bar = static_cast<int>(Number(value));
+        } else if (arg == "--colour") {
+            o.colour = static_cast<std::uint32_t>(Number(value, 16));
+        } else if (arg == "--interval") {
+            o.interval = std::chrono::microseconds(Number(value));
+        } else if (arg == "--timeout") {
+            o.timeout = std::chrono::milliseconds(Number(value));
+        } else {
+            Usage("unknown option " + arg);
+        }
+    }
+    if (o.programs.size() < 2) Usage("name at least two programs: the measured ones and the floor");
+    return o;
+}
+
+std::string LoadAverage()
+{
+    std::ifstream in("/proc/loadavg");
+    std::string one, five;
+    in >> one >> five;
+    return one + " (1 min), " + five + " (5 min)";
+}
+
+double MsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// One started program under input: the samples of a round.
+class Session {
+public:
+    Session(const Options& o, const kapu::startup::ScreenProbe& probe, kapu::latency::FakeInput& input)
+        : m_o(o),
+          m_probe(probe),
+          m_input(input),
+          m_left((probe.ScreenWidth() - o.canvasWidth) / 2),
+          m_top((probe.ScreenHeight() - o.canvasHeight - 2 * o.bar) / 2 + o.bar)
+    {
+    }
+
+    // Takes `count` samples of each kind into `out`; false when the program stopped answering.
+    bool Run(int count, int firstIndex, std::map<Kind, std::vector<double>>& out, int& failures)
+    {
+        for (int i = 0; i < count; ++i) {
+            const int index = firstIndex + i;
+            for (const Kind kind : kKinds) {
+                const std::optional<double> ms = Sample(kind, index);
+                if (ms) {
+                    if (m_o.verbose) std::cout << "  " << NameOf(kind) << " #" << index << ": " << *ms << " ms\n";
+                    out[kind].push_back(*ms);
+                    continue;
+                }
+                std::cout << "  " << NameOf(kind) << ": no change seen within " << m_o.timeout.count() << " ms\n"
+                          << std::flush;
+                if (++failures > 20) return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    Point Screen(Spot s) const { return {m_left + s.x, m_top + s.y}; }
+    std::vector<Point> Screen(const std::vector<Spot>& spots) const
+    {
+        std::vector<Point> points;
+        for (const Spot& s : spots) points.push_back(Screen(s));
+        return points;
+    }
+    void MoveTo(Spot s) { m_input.MoveTo(m_left + s.x, m_top + s.y); }
+
+    // Looks until the spots show a change (or, `clear`, show the background everywhere); the time from
+    // `start`, or nothing when it did not come in time.
+    std::optional<double> WaitFor(const std::vector<Spot>& spots, bool clear, Clock::time_point start) const
+    {
+        const std::vector<Point> points = Screen(spots);
+        for (;;) {
+            const std::vector<std::uint32_t> words = m_probe.Grab(points);
+            if (clear ? kapu::latency::AllPixelsAre(words, m_o.colour)
+                      : kapu::latency::AnyPixelDiffers(words, m_o.colour))
+                return MsSince(start);
+            if (Clock::now() - start > m_o.timeout) return std::nullopt;
+            std::this_thread::sleep_for(m_o.interval);
+        }
+    }
+    std::optional<double> Timed(const std::function<void()>& send, const std::vector<Spot>& spots, bool clear)
+    {
+        Pause();
+        const Clock::time_point start = Clock::now();
+        send();
+        return WaitFor(spots, clear, start);
+    }
+    bool Untimed(const std::function<void()>& send, const std::vector<Spot>& spots, bool clear)
+    {
+        if (send) send();
+        return WaitFor(spots, clear, Clock::now()).has_value();
+    }
+    // A short idle moment of varying length: the program is idle again and the input does not fall in
+    // step with anything periodic.
+    void Pause() { std::this_thread::sleep_for(std::chrono::microseconds(15000 + m_jitter(m_random))); }
+
+    std::optional<double> Sample(Kind kind, int index)
+    {
+        const int w = m_o.canvasWidth, h = m_o.canvasHeight;
+        switch (kind) {
+        case Kind::KeyToStamp: {
+            const std::uint8_t keycode = static_cast<std::uint8_t>(kFirstKeycodes[(index / 10) % 4] + index % 10);
+            const std::vector<Spot> spots =
+                kapu::latency::StampWatchSpots(w, h, *kapu::latency::CellOfKeycode(keycode));
+            if (!Untimed({}, spots, true)) return std::nullopt;
+            const std::optional<double> ms = Timed([&] { m_input.Key(keycode, true); }, spots, false);
+            m_input.Key(keycode, false);
+            Pause();
+            Untimed(
+                [&] {
+                    m_input.Key(kSpaceKeycode, true);
+                    m_input.Key(kSpaceKeycode, false);
+                },
+                spots, true);
+            return ms;
+        }
+        case Kind::PointerToPen: {
+            const Spot from{w / 10 + (index % 8) * 20, h / 3}, to{from.x + 40, from.y + 10};
+            MoveTo(from);
+            Pause();
+            m_input.Button(kLeftButton, true);
+            const std::optional<double> ms = Timed([&] { MoveTo(to); }, {to}, false);
+            m_input.Button(kLeftButton, false);
+            return ms;
+        }
+        case Kind::RubberBandStep: {
+            const Spot anchor{w / 10, h * 2 / 3 + (index % 8) * 10}, first{w / 2, h * 2 / 3 - 50},
+                second{w / 2, h * 2 / 3 + 50};
+            MoveTo(anchor);
+            Pause();
+            m_input.Button(kRightButton, true);
+            Pause();
+            if (!Untimed([&] { MoveTo(first); }, {first}, false)) return std::nullopt;
+            const std::optional<double> ms = Timed([&] { MoveTo(second); }, {second}, false);
+            m_input.Button(kRightButton, false);
+            return ms;
+        }
+        case Kind::Clear: {
+            // A mark in the far corner first, then Space until that corner shows the background again.
+            const Spot near{w - 40, h - 4}, corner{w - kapu::startup::kPatchSize, h - kapu::startup::kPatchSize};
+            MoveTo(near);
+            Pause();
+            m_input.Button(kLeftButton, true);
+            Pause();
+            const bool marked = Untimed([&] { MoveTo(corner); }, {corner}, false);
+            m_input.Button(kLeftButton, false);
+            if (!marked) return std::nullopt;
+            const std::optional<double> ms = Timed([&] { m_input.Key(kSpaceKeycode, true); }, {corner}, true);
+            m_input.Key(kSpaceKeycode, false);
+            return ms;
+        }
+        }
+        return std::nullopt;
+    }
+
+    const Options& m_o;
+    const kapu::startup::ScreenProbe& m_probe;
+    kapu::latency::FakeInput& m_input;
+    int m_left, m_top;
+    std::mt19937 m_random{12345};
+    std::uniform_int_distribution<int> m_jitter{0, 15000};
+};
+
+// Starts the program and waits for its fresh canvas; runs the session's samples; stops it.
+bool Round(const Options& o, const Program& program, const kapu::startup::ScreenProbe& probe,
+           kapu::latency::FakeInput& input, int count, int firstIndex, std::map<Kind, std::vector<double>>& out,
+           int& failures)
+{
+    const kapu::startup::Target target = kapu::startup::CanvasTarget(probe.ScreenWidth(), probe.ScreenHeight(),
+                                                                     o.canvasWidth, o.canvasHeight, o.bar, o.colour);
+    const Clock::time_point start = Clock::now();
+    while (!probe.NoneShows(target.inside, target.rgb)) {
+        if (Clock::now() - start > std::chrono::seconds(10)) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::optional<kapu::startup::Child> child =
+        kapu::startup::Child::Spawn(program.argv, {"SDL_AUDIODRIVER=dummy"}, program.label + ".err");
+    if (!child) return false;
+    while (!probe.AllShow(target.inside, target.rgb)) {
+        if (child->Exited() || Clock::now() - start > std::chrono::seconds(10)) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    // What a start leaves to do after its first picture (the sound device's opening) is done by now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    Session session(o, probe, input);
+    const bool ok = session.Run(count, firstIndex, out, failures) && !child->Exited();
+    child->Stop();
+    return ok;
+}
+
+std::string Fixed(double value, int decimals)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const Options o = Parse(argc, argv);
+    const char* display = std::getenv("DISPLAY");
+    const kapu::startup::ScreenProbe probe(display ? display : "");
+    kapu::latency::FakeInput input(display ? display : "");
+    if (!probe.Connected() || !input.Usable()) Usage("cannot open the display of $DISPLAY with its XTEST extension");
+    std::cout << "screen " << probe.ScreenWidth() << "x" << probe.ScreenHeight() << ", canvas " << o.canvasWidth << "x"
+              << o.canvasHeight << ", " << o.samples << " samples of each kind in " << o.rounds
+              << " rounds\nload average before: " << LoadAverage() << "\n"
+              << std::flush;
+
+    std::vector<std::map<Kind, std::vector<double>>> samples(o.programs.size());
+    std::vector<int> failures(o.programs.size(), 0);
+    bool allGood = true;
+    for (int round = 0; round < o.rounds; ++round) {
+        const int first = o.samples * round / o.rounds, count = o.samples * (round + 1) / o.rounds - first;
+        for (std::size_t k = 0; k < o.programs.size(); ++k) {
+            // Who goes first alternates, so neither always meets the machine just after the other.
+            const std::size_t i = round % 2 ? o.programs.size() - 1 - k : k;
+            if (!Round(o, o.programs[i], probe, input, count, first, samples[i], failures[i])) {
+                std::cout << "round " << round + 1 << "  " << o.programs[i].label << ": FAILED\n";
+                allGood = false;
+            }
+        }
+        std::cout << "round " << round + 1 << " of " << o.rounds << " done\n" << std::flush;
+    }
+    // Nothing stays held on the server after us, whatever failed.
+    for (const std::uint8_t button : {kLeftButton, kRightButton}) input.Button(button, false);
+    std::cout << "load average after: " << LoadAverage() << "\n\n";
+
+    const std::size_t floor = o.programs.size() - 1;
+    std::vector<std::map<Kind, kapu::latency::Percentiles>> table(o.programs.size());
+    for (std::size_t i = 0; i < o.programs.size(); ++i)
+        for (const Kind kind : kKinds) table[i][kind] = kapu::latency::PercentilesOf(samples[i][kind]);
+    std::printf("%-18s %-8s %5s %8s %8s %8s\n", "", "program", "n", "p50 ms", "p90 ms", "p99 ms");
+    for (const Kind kind : kKinds) {
+        for (std::size_t i = 0; i < o.programs.size(); ++i) {
+            const kapu::latency::Percentiles& p = table[i][kind];
+            std::printf("%-18s %-8s %5zu %8s %8s %8s\n", i == 0 ? NameOf(kind) : "", o.programs[i].label.c_str(),
+                        p.count, Fixed(p.p50, 2).c_str(), Fixed(p.p90, 2).c_str(), Fixed(p.p99, 2).c_str());
+        }
+        for (std::size_t i = 0; i < floor; ++i) {
+            const kapu::latency::Percentiles &p = table[i][kind], &f = table[floor][kind];
+            const auto ratio = [](double a, double b) { return b > 0 ? Fixed(a / b, 2) : std::string("-"); };
+            std::printf("%-18s %-8s %5s %8s %8s %8s\n", "", ("/" + o.programs[floor].label).c_str(), "",
+                        ratio(p.p50, f.p50).c_str(), ratio(p.p90, f.p90).c_str(), ratio(p.p99, f.p99).c_str());
+        }
+    }
+    for (std::size_t i = 0; i < o.programs.size(); ++i)
+        if (failures[i]) std::printf("%s: %d samples failed\n", o.programs[i].label.c_str(), failures[i]);
+    return allGood ? 0 : 1;
+}
