@@ -34,13 +34,17 @@ TEST(LatencyWatchTest, EveryStampCoversAWatchedSpotOfItsCell)
         for (const NoteKey& key : NoteKeys()) {
             const std::vector<Spot> spots = StampWatchSpots(w, h, {key.column, key.band});
             for (int draw = 0; draw < 40; ++draw) {
-                std::fill(picture.canvas.begin(), picture.canvas.end(), 0);
                 const draw::StampGeometry g = draw::ChooseStamp(w, h, Tone::Crisp, key.column, key.band);
                 // White on black: every pixel of the shape shows, whatever colour the draw chose.
                 draw::PaintStamp(canvas, key.shape, {g.cx, g.cy, g.rx, g.ry, {255, 255, 255}, g.box});
                 const bool covered = std::any_of(spots.begin(), spots.end(), [&](Spot s) { return picture.Marked(s); });
                 ASSERT_TRUE(covered) << w << "x" << h << " column " << key.column << " band " << key.band << " centre "
                                      << g.cx << "," << g.cy << " half " << g.rx << "x" << g.ry;
+                // Black again where the shape went, for the next draw.
+                if (!g.box.Empty())
+                    for (int y = g.box.y0; y <= g.box.y1; ++y)
+                        std::fill_n(canvas.Row(y) + std::size_t(g.box.x0) * 3, std::size_t(g.box.x1 - g.box.x0 + 1) * 3,
+                                    0);
             }
         }
     }

@@ -92,7 +92,8 @@ public:
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
         if (getuid() == 0) m_runAs = getpwnam("nobody");
-        if (m_runAs != nullptr) (void)chown(m_dir.c_str(), m_runAs->pw_uid, m_runAs->pw_gid);
+        if (m_runAs != nullptr && chown(m_dir.c_str(), m_runAs->pw_uid, m_runAs->pw_gid) != 0)
+            std::perror("pulse test: chown of the server's folder");
         chmod(m_dir.c_str(), 0700);
         std::ofstream(m_dir / "server.pa") << "load-module module-null-sink sink_name=kapu rate=48000 channels=1\n"
                                               "set-default-sink kapu\n"
