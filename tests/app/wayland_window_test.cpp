@@ -29,9 +29,9 @@ TEST_P(WaylandWindowTest, DrawsStampsAndSavesOnePixelPerPhysicalPixel)
     ASSERT_TRUE(x.Running());
     QProcessEnvironment env;
     env.insert("DISPLAY", x.Display());
-    test::Compositor weston("weston", {"--backend=x11-backend.so", "--use-pixman", "--scale=" + QString::number(scale),
-                                       "--width=" + QString::number(1600 / scale),
-                                       "--height=" + QString::number(1000 / scale)},
+    test::Compositor weston("weston",
+                            {"--backend=x11-backend.so", "--use-pixman", "--scale=" + QString::number(scale),
+                             "--width=" + QString::number(1600 / scale), "--height=" + QString::number(1000 / scale)},
                             env);
     ASSERT_TRUE(weston.Running());
     test::RunningProgram program(weston.Environment(), {});
@@ -39,7 +39,7 @@ TEST_P(WaylandWindowTest, DrawsStampsAndSavesOnePixelPerPhysicalPixel)
     const QRect canvas = test::WaitForCanvas(x, QSize(1200, 800));
     ASSERT_FALSE(canvas.isEmpty()) << "no 1200 x 800 canvas on the screen";
     const auto screen = [&](int cx, int cy) { return canvas.topLeft() + QPoint(cx, 799 - cy); };
-    const auto xdo = [&](QStringList args) { x.Run("xdotool", args); };
+    const auto xdo = [&](const QStringList& args) { x.Run("xdotool", args); };
     // The pointer over the window gives it the keys (weston's focus follows the click).
     const QPoint from = screen(600, 100), to = screen(900, 100);
     xdo({"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1"});

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <ostream>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 

@@ -53,7 +53,7 @@ QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& shippe
         if (wanted == QLatin1String("C") || wanted == QLatin1String("POSIX"))
             return QString::fromLatin1(kSourceLanguage);
         if (shipped.contains(wanted)) return wanted;
-        const QString language = wanted.section(QLatin1Char('_'), 0, 0).toLower();
+        QString language = wanted.section(QLatin1Char('_'), 0, 0).toLower();
         if (shipped.contains(language)) return language;
     }
     return QString::fromLatin1(kFallbackLanguage);

@@ -86,9 +86,10 @@ void Stop(pid_t& pid)
 class PulseServer {
 public:
     PulseServer(std::string server, std::string recorder)
-        : m_serverProgram(std::move(server)), m_recorderProgram(std::move(recorder))
+        : m_serverProgram(std::move(server)),
+          m_recorderProgram(std::move(recorder)),
+          m_dir(std::filesystem::temp_directory_path() / ("kapu-pulse-" + std::to_string(getpid())))
     {
-        m_dir = std::filesystem::temp_directory_path() / ("kapu-pulse-" + std::to_string(getpid()));
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
         if (getuid() == 0) m_runAs = getpwnam("nobody");
@@ -236,9 +237,9 @@ TEST_F(PulseReturnTest, SoundComesBackWithinAFewPressesAfterTheServerDiesUnderAH
     // The key is held: a press every auto-repeat, the server crashes early on and stays away.
     const auto heldFrom = Clock::now();
     bool killed = false;
-    while (Clock::now() - heldFrom < kHeld + 1s) {
+    while (Clock::now() - heldFrom < kHeld + std::chrono::seconds(1)) {
         player.QueueTone(440, kToneMs);
-        if (!killed && Clock::now() - heldFrom >= 1s) {
+        if (!killed && Clock::now() - heldFrom >= std::chrono::seconds(1)) {
             server.Kill();
             killed = true;
         }
