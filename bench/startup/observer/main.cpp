@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line.h"
 #include "measure.h"
 #include "probe.h"
 #include "report.h"
@@ -46,24 +47,7 @@ struct Options {
     std::exit(2);
 }
 
-long Number(const std::string& text, int base = 10)
-{
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, base);
-    if (text.empty() || *end != '\0' || value < 0) Usage("not a number: " + text);
-    return value;
-}
-
-Program ParseProgram(const std::string& labelled)
-{
-    const std::size_t eq = labelled.find('=');
-    if (eq == std::string::npos || eq == 0) Usage("expected LABEL=PROGRAM, got: " + labelled);
-    Program p{labelled.substr(0, eq), {}};
-    std::istringstream words(labelled.substr(eq + 1));
-    for (std::string w; words >> w;) p.argv.push_back(w);
-    if (p.argv.empty()) Usage("no program for " + p.label);
-    return p;
-}
+long Number(const std::string& text, int base = 10) { return kapu::startup::Number(text, Usage, base); }
 
 Options Parse(int argc, char** argv)
 {
@@ -71,7 +55,7 @@ Options Parse(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg.rfind("--", 0) != 0) {
-            o.programs.push_back(ParseProgram(arg));
+            o.programs.push_back(kapu::startup::ParseProgram(arg, Usage));
             continue;
         }
         if (i + 1 >= argc) Usage(arg + " needs a value");

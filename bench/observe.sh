@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs one of the outside observers (kapu_startup_observer, kapu_latency_observer) on a private Xvfb with
+# no window manager, with the program and the bare Qt window as the programs it compares. startup.sh and
+# latency.sh call it with their observer and the screen and canvas they measure at by default.
+# Usage: bench/observe.sh OBSERVER SCREEN CANVAS [--build DIR] [--screen WxH] [--canvas WxH] [observer options]
+set -euo pipefail
+observer=$1 screen=$2 canvas=$3
+shift 3
+build=build
+pass=()
+while [[ $# -gt 0 ]]; do
+  case $1 in
+    --build) build=$2; shift 2 ;;
+    --screen) screen=$2; shift 2 ;;
+    --canvas) canvas=$2; shift 2 ;;
+    *) pass+=("$1"); shift ;;
+  esac
+done
+build=$(realpath "$build")
+for program in kapu kapu_bare_window "$observer"; do
+  [[ -x "$build/$program" ]] || { echo "$observer: $build/$program is not built (make bench builds it)" >&2; exit 1; }
+done
+
+workdir=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+# -displayfd: Xvfb picks a free display number and writes it when it is ready for clients.
+mkfifo "$workdir/displayfd"
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -noreset -nolisten tcp 3>"$workdir/displayfd" 2>/dev/null &
+xvfb_pid=$!
+read -r display <"$workdir/displayfd"
+
+# A scratch folder as the current directory: the program finds no pictures of a previous run there.
+cd "$workdir"
+env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=":$display" \
+  "$build/$observer" --canvas "$canvas" "${pass[@]}" \
+  "kapu=$build/kapu" "bare=$build/kapu_bare_window $canvas"
