@@ -421,8 +421,9 @@ int main(int argc, char** argv)
             "soak: %ld inputs in %.0f s; resident memory start %ld KB, middle %ld KB, end %ld KB; "
             "peak of the second quarter %ld KB, of the last %ld KB\n",
             monkey.Done(), seconds, monkey.RssStart(), monkey.RssMiddle(), end, second, last);
-        // Slack: one largest canvas with its backup and screen image (1800 x 1200 x 10 bytes), and more.
-        if (second > 0 && last - second > 32 * 1024) {
+        // Slack: one largest canvas with its backup and screen image (1800 x 1200 x 10 bytes), the undo's
+        // picture waiting to be packed and the room a picture is unpacked into (x 6 more), and more.
+        if (second > 0 && last - second > 48 * 1024) {
             std::printf("soak: FAIL: resident memory rose by %ld KB between the second and the last quarter\n",
                         last - second);
             ok = false;
