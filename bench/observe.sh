@@ -35,8 +35,14 @@ Xvfb -displayfd 3 -screen 0 "${screen}x24" -noreset -nolisten tcp 3>"$workdir/di
 xvfb_pid=$!
 read -r display <"$workdir/displayfd"
 
+# A session bus of its own, as every desktop has one: without it, the first D-Bus client of each program
+# (Qt's menu bar, SDL's audio) forks to look for a bus to start, and that fork makes every page the
+# program has written copy-on-write, so the next writes after it fault.
+session=()
+if command -v dbus-run-session >/dev/null 2>&1; then session=(dbus-run-session --); fi
+
 # A scratch folder as the current directory: the program finds no pictures of a previous run there.
 cd "$workdir"
-env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=":$display" \
+env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS DISPLAY=":$display" "${session[@]}" \
   "$build/$observer" --canvas "$canvas" "${pass[@]}" \
   "kapu=$build/kapu" "bare=$build/kapu_bare_window $canvas"

@@ -32,6 +32,10 @@ void CChildView::OnTimer(unsigned id)
         m_history.Settle();
         return;
     }
+    if (id == kCanvasFillTimer) {
+        FillCanvasWhileIdle();
+        return;
+    }
     m_services.KillTimer(kAnimationTimer);  // no tick can arrive while this one works
     if (!HasCanvas()) {  // F12 before the first paint: nothing to play on, so the playback ends cleanly
         m_flipBook.Stop();

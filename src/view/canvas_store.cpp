@@ -14,6 +14,7 @@ void CanvasStore::Allocate(int width, int height, const Bgr& background)
     m_backup.reset();
     m_width = width;
     m_height = height;
+    m_drawnOn = false;
     m_canvas = std::make_unique_for_overwrite<std::uint8_t[]>(ByteCount());
     Clear(background);
     // The backup is filled by the next right press. Only a rubber band still active now (Settings
@@ -31,27 +32,55 @@ void CanvasStore::Clear(const Bgr& background)
 {
     if (!HasCanvas()) return;
     m_pendingFill = background;
+    m_fillColor = background;
+    m_rowToFill.assign(static_cast<std::size_t>(m_height), true);
+    m_rowsToFill = m_height;
     MarkChanged(Unfilled().Whole());
 }
 
-CanvasRef CanvasStore::Canvas() const
+CanvasRef CanvasStore::CanvasRows(int y0, int y1) const
+{
+    if (m_rowsToFill > 0) FillRows(std::max(y0, 0), std::min(y1, m_height - 1));
+    return Unfilled();
+}
+
+void CanvasStore::FillRows(int y0, int y1) const
 {
     const CanvasRef canvas = Unfilled();
-    if (!m_pendingFill) return canvas;
-    const Bgr c = *std::exchange(m_pendingFill, std::nullopt);
-    // Rows follow each other with no gap, so the canvas is one run of pixels: lay down a block of pixels
-    // once, then copy it along. Same bytes as a per-pixel loop, at memset speed.
-    constexpr std::size_t kBlockPixels = 4096;
-    const std::size_t total = canvas.ByteCount();
-    const std::size_t first = std::min(total, kBlockPixels * 3);
-    for (std::size_t i = 0; i < first; i += 3) {
-        canvas.pixels[i] = static_cast<std::uint8_t>(c.b);
-        canvas.pixels[i + 1] = static_cast<std::uint8_t>(c.g);
-        canvas.pixels[i + 2] = static_cast<std::uint8_t>(c.r);
+    const Bgr c = m_fillColor;
+    for (int y = y0; y <= y1; ++y) {
+        if (!m_rowToFill[static_cast<std::size_t>(y)]) continue;
+        int end = y;
+        while (end < y1 && m_rowToFill[static_cast<std::size_t>(end) + 1]) ++end;
+        // Rows follow each other with no gap, so a run of rows is one run of pixels: lay down a block of
+        // pixels once, then copy it along. Same bytes as a per-pixel loop, at memset speed.
+        std::uint8_t* const start = canvas.Row(y);
+        const std::size_t total = static_cast<std::size_t>(canvas.width) * 3 * (end - y + 1);
+        constexpr std::size_t kBlockPixels = 4096;
+        const std::size_t first = std::min(total, kBlockPixels * 3);
+        for (std::size_t i = 0; i < first; i += 3) {
+            start[i] = static_cast<std::uint8_t>(c.b);
+            start[i + 1] = static_cast<std::uint8_t>(c.g);
+            start[i + 2] = static_cast<std::uint8_t>(c.r);
+        }
+        for (std::size_t offset = first; offset < total; offset += first)
+            std::memcpy(start + offset, start, std::min(first, total - offset));
+        std::fill(m_rowToFill.begin() + y, m_rowToFill.begin() + end + 1, false);
+        m_rowsToFill -= end - y + 1;
+        m_pendingFill.reset();
+        m_drawnOn = true;
+        y = end;
     }
-    for (std::size_t offset = first; offset < total; offset += first)
-        std::memcpy(canvas.pixels + offset, canvas.pixels, std::min(first, total - offset));
-    return canvas;
+}
+
+bool CanvasStore::FillMoreRows(int rows)
+{
+    for (int y = 0; y < m_height && rows > 0 && m_rowsToFill > 0; ++y)
+        if (m_rowToFill[static_cast<std::size_t>(y)]) {
+            FillRows(y, std::min(y + rows, m_height) - 1);
+            rows = 0;
+        }
+    return m_rowsToFill > 0;
 }
 
 void CanvasStore::MarkChanged(const DirtyRect& rect)
@@ -128,7 +157,11 @@ bool CanvasStore::ReplaceWith(const std::function<bool(std::uint8_t* scratch)>& 
         if (!read(scratch.get())) return false;
         std::swap(m_canvas, scratch);
     }
-    m_pendingFill.reset();  // the picture read is the canvas now, every pixel of it
+    // The picture read is the canvas now, every pixel of it.
+    m_pendingFill.reset();
+    m_rowToFill.assign(static_cast<std::size_t>(m_height), false);
+    m_rowsToFill = 0;
+    m_drawnOn = true;
     MarkChanged(Unfilled().Whole());
     return true;
 }

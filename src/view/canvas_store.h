@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "draw/canvas.h"
 
@@ -20,13 +21,22 @@ public:
 
     bool HasCanvas() const { return m_canvas != nullptr; }
     // The canvas's pixels, to read or write.
-    CanvasRef Canvas() const;
+    CanvasRef Canvas() const { return CanvasRows(0, m_height - 1); }
+    // The canvas for reading or writing rows y0..y1 only (clipped to the canvas): a drawing that stays
+    // in those rows writes no page of the others.
+    CanvasRef CanvasRows(int y0, int y1) const;
     CanvasRef Backup() const { return {m_backup.get(), m_width, m_height}; }
     // A canvas that is all one colour since it was allocated or cleared is that colour without its pixels
-    // having been written: they are written when first asked for. What shows it can fill its own copy
-    // with the colour instead of reading the canvas.
+    // having been written: each row is written when first asked for. While none is, what shows the canvas
+    // can fill its own copy with the colour instead of reading it.
     const std::optional<Bgr>& PendingFill() const { return m_pendingFill; }
     CanvasRef Unfilled() const { return {m_canvas.get(), m_width, m_height}; }
+    // Rows still to be written on a canvas that has been drawn on: they are best written while the
+    // program is idle, before a stroke or a stamp needs them. A fresh canvas nobody has drawn on yet
+    // keeps its memory untouched.
+    bool RowsToFillWhileIdle() const { return m_rowsToFill > 0 && m_drawnOn; }
+    // Writes up to `rows` of the rows still to be written, lowest first; true while any is left.
+    bool FillMoreRows(int rows);
 
     // Every write into the canvas reports its rectangle here.
     void MarkChanged(const DirtyRect& rect);
@@ -60,7 +70,15 @@ private:
     int m_height = 0;
     std::unique_ptr<std::uint8_t[]> m_canvas;
     std::unique_ptr<std::uint8_t[]> m_backup;
-    mutable std::optional<Bgr> m_pendingFill;  // mutable: filling does not change what the canvas shows
+    // Writes the rows among y0..y1 that are still to be written (the range already clipped).
+    void FillRows(int y0, int y1) const;
+
+    // Mutable: writing the colour into a row does not change what the canvas shows.
+    mutable std::optional<Bgr> m_pendingFill;  // no row written since the clear
+    Bgr m_fillColor;                           // what the rows still to be written hold
+    mutable std::vector<bool> m_rowToFill;     // by row, bottom row first
+    mutable int m_rowsToFill = 0;
+    mutable bool m_drawnOn = false;  // rows have been written since the canvas was allocated
     bool m_backupHeld = false;
     DirtyRect m_changedSincePaint;
     std::uint64_t m_version = 0;

@@ -1,5 +1,6 @@
 #include "view/child_view.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "draw/canvas_sizes.h"
@@ -82,9 +83,28 @@ CChildView::PaintUpdate CChildView::OnPaint()
         }
         m_placedBeforeShow.reset();
     }
-    const PaintUpdate update{m_canvas.Unfilled(), m_canvas.TakeChangedSincePaint(), m_canvas.PendingFill()};
+    const DirtyRect changed = m_canvas.TakeChangedSincePaint();
+    const std::optional<Bgr>& fill = m_canvas.PendingFill();
+    // What is converted must hold its pixels: a clear and a stamp before one paint leave rows of the
+    // clear unwritten inside what changed.
+    const PaintUpdate update{
+        fill || changed.Empty() ? m_canvas.Unfilled() : m_canvas.CanvasRows(changed.y0, changed.y1), changed, fill};
+    // The rows no drawing has asked for yet are written while the program is idle, a few at a time, so
+    // that the next stamp or stroke after a clear does not wait for its rows, nor a wipe for the rest.
+    if (m_canvas.RowsToFillWhileIdle()) m_services.SetTimer(kCanvasFillTimer, 0);
     UpdateStatusLine(m_gesture.Active() ? std::optional<Point>(m_gesture.CurPoint()) : std::nullopt);
     return update;
+}
+
+void CChildView::FillCanvasWhileIdle()
+{
+    // Small ticks: a key or a stroke that comes meanwhile waits for one only, and a tick that first touches
+    // its memory (a page fault a page) still takes well under a millisecond.
+    constexpr std::size_t kBytesPerTick = std::size_t{64} << 10;
+    const std::size_t rowBytes = static_cast<std::size_t>(std::max(CanvasSize().width, 1)) * 3;
+    const int rows = static_cast<int>(std::max<std::size_t>(kBytesPerTick / rowBytes, 1));
+    // A canvas made afresh meanwhile (Settings) has nothing drawn on it: its memory stays untouched.
+    if (!m_canvas.RowsToFillWhileIdle() || !m_canvas.FillMoreRows(rows)) m_services.KillTimer(kCanvasFillTimer);
 }
 
 void CChildView::UpdateStatusLine(std::optional<Point> point)

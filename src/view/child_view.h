@@ -61,6 +61,8 @@ public:
     void OnTimer(unsigned id);
     // Timer 2: the wiped picture is packed once the wipe's own work is done.
     static constexpr unsigned kHistoryTimer = 2;
+    // Timer 3: the rows of a fresh or cleared canvas that no drawing has written yet.
+    static constexpr unsigned kCanvasFillTimer = 3;
     bool OnCmdMsg(int id);
     void OnSettings();
     void OnHowToPlay();
@@ -88,6 +90,7 @@ private:
     };
     Surroundings Measure() const;
     void FitAndPlace(const Surroundings& around);
+    void FillCanvasWhileIdle();
     void RequestRepaint() { m_services.InvalidateRect(); }
     Point ToCanvas(int x, int y) const;
     Ink CurrentInk() const { return {m_colors.line[m_pen.Color()], m_pen.Thickness(), m_pen.GetTool()}; }

@@ -1,5 +1,7 @@
 #include "view/gesture.h"
 
+#include <algorithm>
+
 #include "draw/stroke.h"
 
 namespace kapu {
@@ -10,9 +12,17 @@ bool Inside(const CanvasRef& canvas, Point p)
     return p.x >= 0 && p.x < canvas.width && p.y >= 0 && p.y < canvas.height;
 }
 
+// Every mark of the mouse tools lies within their radius of the points it joins: only those rows of a
+// fresh or cleared canvas need its colour written first.
+CanvasRef RowsAround(const CanvasStore& store, Point a, Point b, int thickness)
+{
+    const int r = draw::PenRadius(thickness);
+    return store.CanvasRows(std::min(a.y, b.y) - r, std::max(a.y, b.y) + r);
+}
+
 void Dot(CanvasStore& store, Point p, const Ink& ink, Tool tool)
 {
-    const CanvasRef canvas = store.Canvas();
+    const CanvasRef canvas = RowsAround(store, p, p, ink.thickness);
     store.MarkChanged(tool == Tool::Brush ? draw::PlotBrushDab(canvas, p, ink.thickness, ink.color)
                                           : draw::PlotPenDot(canvas, p, ink.thickness, ink.color));
 }
@@ -29,7 +39,7 @@ void Gesture::SetMode(DragMode mode, CanvasStore& store)
 void Gesture::DrawFreehandSegment(CanvasStore& store, const Ink& ink) const
 {
     Dot(store, m_curPoint, ink, ink.tool);
-    const CanvasRef canvas = store.Canvas();
+    const CanvasRef canvas = RowsAround(store, m_lastPoint, m_curPoint, ink.thickness);
     store.MarkChanged(ink.tool == Tool::Brush
                           ? draw::DrawBrushLine(canvas, m_lastPoint, m_curPoint, ink.thickness, ink.color)
                           : draw::DrawPenLine(canvas, m_lastPoint, m_curPoint, ink.thickness, ink.color));

@@ -30,8 +30,9 @@ bool CChildView::PreTranslateMessage(const KeyDown& key)
 void CChildView::StampShape(draw::Shape figure, int column, int band, int frequency, bool keepUnder)
 {
     if (!HasCanvas()) return;
-    const CanvasRef canvas = m_canvas.Canvas();
-    const draw::StampGeometry shape = draw::ChooseStamp(canvas.width, canvas.height, m_settings.tone, column, band);
+    const PixelSize size = CanvasSize();
+    const draw::StampGeometry shape = draw::ChooseStamp(size.width, size.height, m_settings.tone, column, band);
+    const CanvasRef canvas = m_canvas.CanvasRows(shape.box.y0, shape.box.y1);
     // The tone is queued before any pixel is painted; no lock is held while painting.
     m_tonePlayer.QueueTone(static_cast<std::uint32_t>(frequency), 150);
     if (keepUnder) KeepPixels(shape.box);

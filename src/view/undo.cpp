@@ -66,7 +66,7 @@ void CChildView::KeepPixels(const DirtyRect& box)
     m_underStamp.box = box;
     m_underStamp.version = 0;
     if (box.Empty()) return;
-    const CanvasRef canvas = m_canvas.Canvas();
+    const CanvasRef canvas = m_canvas.CanvasRows(box.y0, box.y1);
     const std::size_t rowBytes = static_cast<std::size_t>(box.x1 - box.x0 + 1) * 3;
     m_underStamp.pixels.resize(rowBytes * static_cast<std::size_t>(box.y1 - box.y0 + 1));
     for (int y = box.y0; y <= box.y1; ++y)

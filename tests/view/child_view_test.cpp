@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
+#include <vector>
 
 #include "draw/canvas_sizes.h"
 #include "support/fake_services.h"
@@ -123,6 +126,109 @@ TEST(ChildViewTest, FirstPaintFitsAllocatesPlacesAndWritesTheStatusLine)
     EXPECT_EQ(marked.canvas.Row(0)[0], 32);
     view.ClearCanvas();
     EXPECT_EQ(view.OnPaint().fill, (Bgr{32, 32, 32}));
+}
+
+// A drawing on a fresh canvas writes the background into its own rows only, so the first key or stroke
+// after the start does not wait for the whole canvas; the rest is written a few rows a tick while idle.
+TEST(ChildViewTest, DrawingOnAFreshCanvasWritesItsOwnRowsAndTheRestWhileIdle)
+{
+    constexpr std::uint8_t kNeverWritten = 0xAB;
+    const auto stroke = [](CChildView& view) {
+        view.OnLButtonDown(100, 500);
+        view.OnMouseMove(300, 520);
+        view.OnLButtonUp(300, 520);
+    };
+    const struct {
+        const char* name;
+        std::function<void(CChildView&)> draw;
+        bool allRowsShown;  // what changed since the paint spans the canvas
+    } cases[] = {
+        {"stamp", [](CChildView& view) { test::Key(view, 'A'); }, false},
+        {"pen", stroke, false},
+        {"brush",
+         [&](CChildView& view) {
+             test::ChooseTool(view, Tool::Brush);
+             test::ChooseThickness(view, 20);
+             stroke(view);
+         },
+         false},
+        {"clear and stamp before one paint",
+         [](CChildView& view) {
+             view.ClearCanvas();
+             test::Key(view, 'A');
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeServices services;
+        services.client = {600, 400};
+        CChildView view(services);
+        const CanvasRef canvas = view.OnPaint().canvas;  // 1500 x 1000, untouched
+        std::memset(canvas.pixels, kNeverWritten, canvas.ByteCount());
+        const auto unwrittenRows = [&] {
+            std::vector<int> rows;
+            for (int y = 0; y < canvas.height; ++y)
+                if (std::all_of(canvas.Row(y), canvas.Row(y) + canvas.width * 3,
+                                [&](std::uint8_t b) { return b == kNeverWritten; }))
+                    rows.push_back(y);
+            return rows;
+        };
+
+        c.draw(view);
+        const CChildView::PaintUpdate update = view.OnPaint();
+        ASSERT_FALSE(update.fill);
+        ASSERT_FALSE(update.changed.Empty());
+        // Written: the rows of what changed, and at most the pen's radius around them (a brush's dabs
+        // may fall short of its square); nothing else.
+        const std::vector<int> unwritten = unwrittenRows();
+        constexpr int kRadius = 10;
+        for (int y = 0; y < canvas.height; ++y) {
+            const bool kept = std::binary_search(unwritten.begin(), unwritten.end(), y);
+            const bool changed = y >= update.changed.y0 && y <= update.changed.y1;
+            const bool far = y < update.changed.y0 - kRadius || y > update.changed.y1 + kRadius;
+            ASSERT_FALSE(changed && kept) << "row " << y;
+            ASSERT_FALSE(far && !c.allRowsShown && !kept) << "row " << y;
+        }
+
+        ASSERT_EQ(services.timers.count(CChildView::kCanvasFillTimer), c.allRowsShown ? 0u : 1u);
+        for (int tick = 0; tick < 1000 && services.timers.count(CChildView::kCanvasFillTimer); ++tick)
+            view.OnTimer(CChildView::kCanvasFillTimer);
+        EXPECT_FALSE(services.timers.count(CChildView::kCanvasFillTimer));
+        EXPECT_TRUE(unwrittenRows().empty());
+        EXPECT_EQ(canvas.Row(0)[0], 32);  // the background, away from every mark
+        EXPECT_EQ(canvas.Row(999)[1499 * 3 + 2], 32);
+    }
+}
+
+// A clear after drawing is written while idle, so that the next stamp finds its rows ready; a clear of a
+// canvas nobody has drawn on leaves its memory untouched.
+TEST(ChildViewTest, AClearOfADrawingIsWrittenWhileIdle)
+{
+    FakeServices services;
+    services.client = {600, 400};
+    CChildView view(services);
+    view.OnPaint();
+    const auto runIdleFill = [&] {
+        for (int tick = 0; tick < 1000 && services.timers.count(CChildView::kCanvasFillTimer); ++tick)
+            view.OnTimer(CChildView::kCanvasFillTimer);
+    };
+    test::Key(view, vk::Space);
+    EXPECT_TRUE(view.OnPaint().fill);
+    EXPECT_FALSE(services.timers.count(CChildView::kCanvasFillTimer));
+
+    test::Key(view, 'A');
+    view.OnPaint();
+    runIdleFill();
+    test::Key(view, vk::Space);
+    const CChildView::PaintUpdate cleared = view.OnPaint();
+    EXPECT_EQ(cleared.fill, (Bgr{32, 32, 32}));                            // shown from the colour, not from the canvas
+    std::memset(cleared.canvas.pixels, 0xAB, cleared.canvas.ByteCount());  // whatever the buffer held
+    EXPECT_TRUE(services.timers.count(CChildView::kCanvasFillTimer));
+    runIdleFill();
+    EXPECT_FALSE(services.timers.count(CChildView::kCanvasFillTimer));
+    const CanvasRef after = view.Canvas();
+    EXPECT_TRUE(std::all_of(after.pixels, after.pixels + after.ByteCount(), [](std::uint8_t b) { return b == 32; }));
 }
 
 TEST(ChildViewTest, NoSizeFitsGivesTheSmallestCanvasAndNoChoice)

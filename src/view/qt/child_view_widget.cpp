@@ -7,7 +7,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 #include <QTimerEvent>
 #include <cmath>
 #include <utility>
@@ -221,18 +220,12 @@ void ChildViewWidget::UpdateScreenImage(const CChildView::PaintUpdate& update)
     if (m_screenImage.width() != canvas.width || m_screenImage.height() != canvas.height) {
         m_screenImage = QImage(canvas.width, canvas.height, QImage::Format_RGB32);
         convert = canvas.Whole();
-        m_canvasDrawnOn = false;
     }
     m_screenImage.setDevicePixelRatio(PixelRatio());
     if (const std::optional<Bgr>& fill = update.fill) {  // a fresh or cleared canvas: nothing to convert
         if (!convert.Empty()) m_screenImage.fill(qRgb(fill->r, fill->g, fill->b));
-        // A cleared canvas that has been drawn on is filled as soon as the program is idle, not by the next
-        // stamp or stroke, which would otherwise wait for the whole canvas to be written. A fresh one stays
-        // unwritten (its memory untouched) until something is drawn.
-        if (m_canvasDrawnOn) QTimer::singleShot(0, this, [this] { (void)m_view.Canvas(); });
         return;
     }
-    m_canvasDrawnOn = m_canvasDrawnOn || !convert.Empty();
     ConvertToXrgb32(canvas, convert, reinterpret_cast<std::uint32_t*>(m_screenImage.bits()),
                     static_cast<std::size_t>(m_screenImage.bytesPerLine()) / 4);
 }

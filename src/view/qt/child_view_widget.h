@@ -78,7 +78,6 @@ private:
     CChildView m_view;
     PointerButtons m_buttons{m_view};  // presses and releases to the view's button calls
     QImage m_screenImage;              // top-down copy of the canvas, kept in step with it at each paint
-    bool m_canvasDrawnOn = false;      // the canvas's pixels have been written since it was made
     QLabel* m_statusPane = nullptr;
     std::function<void()> m_afterFirstPaint;
     struct ScreenFilling {
