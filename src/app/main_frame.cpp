@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +15,7 @@
 #include "res/strings.h"
 #include "view/qt/child_view_widget.h"
 #include "view/qt/key_translate.h"
+#include "view/qt/status_line_pane.h"
 
 namespace kapu {
 namespace {
@@ -35,7 +35,7 @@ CMainFrame::CMainFrame(Beeper beeper, FrameMode mode)
     setObjectName("CMainFrame");
     m_statusBar = new QStatusBar(this);
     m_statusBar->setSizeGripEnabled(false);
-    m_statusPane = new QLabel(m_statusBar);
+    m_statusPane = new StatusLinePane(m_statusBar);
     m_statusPane->setObjectName("statusPane");
     m_statusBar->addWidget(m_statusPane, 1);
     setStatusBar(m_statusBar);

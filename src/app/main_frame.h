@@ -12,13 +12,13 @@
 
 #include "sound/tone_player.h"
 
-class QLabel;
 class QStatusBar;
 
 namespace kapu {
 
 class ChildLock;
 class ChildViewWidget;
+class StatusLinePane;
 
 enum class FrameMode { Normal, ChildLock };
 
@@ -30,7 +30,7 @@ public:
     ~CMainFrame() override;
 
     ChildViewWidget* ViewWidget() const { return m_view; }
-    QLabel* StatusPane() const { return m_statusPane; }
+    StatusLinePane* StatusPane() const { return m_statusPane; }
 
     // Offers a command to the view first, then handles what the frame itself knows (exit).
     bool OnCmdMsg(int id);
@@ -57,7 +57,7 @@ private:
     void FillScreen();
 
     QStatusBar* m_statusBar = nullptr;
-    QLabel* m_statusPane = nullptr;  // the single pane the status line is written into
+    StatusLinePane* m_statusPane = nullptr;  // the single pane the status line is written into
     ChildViewWidget* m_view = nullptr;
     FrameMode m_mode;
     bool m_shownOnce = false;

@@ -3,7 +3,6 @@
 // is, and only the way out closes the window.
 #include <gtest/gtest.h>
 
-#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -13,6 +12,7 @@
 #include "app/main_frame.h"
 #include "support/gui_helpers.h"
 #include "view/qt/child_view_widget.h"
+#include "view/qt/status_line_pane.h"
 
 namespace kapu {
 namespace {

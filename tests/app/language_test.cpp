@@ -21,6 +21,7 @@
 #include "res/qt/translations.h"
 #include "settings/qt/window_size_dialog.h"
 #include "support/gui_helpers.h"
+#include "view/qt/status_line_pane.h"
 
 namespace kapu {
 namespace {
@@ -68,6 +69,7 @@ QStringList ShownTexts(QWidget& window)
     widgets.prepend(&window);
     for (QWidget* w : widgets) {
         if (auto* l = qobject_cast<QLabel*>(w)) texts << l->text();
+        if (auto* s = qobject_cast<StatusLinePane*>(w)) texts << s->text();
         if (auto* b = qobject_cast<QAbstractButton*>(w)) texts << b->text();
         if (auto* g = qobject_cast<QGroupBox*>(w)) texts << g->title();
         if (auto* m = qobject_cast<QMenu*>(w)) texts << m->title();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -13,6 +12,7 @@
 #include "support/gui_helpers.h"
 #include "support/view_driver.h"
 #include "view/qt/child_view_widget.h"
+#include "view/qt/status_line_pane.h"
 #include "view/window_fit.h"
 
 namespace kapu {

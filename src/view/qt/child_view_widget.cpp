@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -16,6 +15,7 @@
 #include "settings/qt/window_size_dialog.h"
 #include "view/present.h"
 #include "view/qt/key_translate.h"
+#include "view/qt/status_line_pane.h"
 
 namespace kapu {
 

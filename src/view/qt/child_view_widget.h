@@ -14,11 +14,10 @@
 #include "view/exit_word.h"
 #include "view/pointer_buttons.h"
 
-class QLabel;
-
 namespace kapu {
 
 class CDspHelp;
+class StatusLinePane;
 
 class ChildViewWidget : public QWidget, public WindowServices {
     Q_OBJECT
@@ -29,7 +28,7 @@ public:
     CChildView& ChildView() { return m_view; }
     const CChildView& ChildView() const { return m_view; }
     // The status bar pane the status line is written into.
-    void SetStatusPane(QLabel* pane) { m_statusPane = pane; }
+    void SetStatusPane(StatusLinePane* pane) { m_statusPane = pane; }
     // Called once, when the first paint that showed the canvas has ended (start-up measurements).
     void SetAfterFirstPaint(std::function<void()> hook) { m_afterFirstPaint = std::move(hook); }
     // The child lock: the window fills its screen and the canvas sits centred in it, above the status line
@@ -78,7 +77,7 @@ private:
     CChildView m_view;
     PointerButtons m_buttons{m_view};  // presses and releases to the view's button calls
     QImage m_screenImage;              // top-down copy of the canvas, kept in step with it at each paint
-    QLabel* m_statusPane = nullptr;
+    StatusLinePane* m_statusPane = nullptr;
     std::function<void()> m_afterFirstPaint;
     struct ScreenFilling {
         std::function<int()> chromeHeight;

@@ -2,7 +2,6 @@
 // implicit grab while a button is held, double clicks) decides what the view sees.
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QTest>
@@ -13,6 +12,7 @@
 #include "support/canvas_fixture.h"
 #include "support/gui_helpers.h"
 #include "support/view_driver.h"
+#include "view/qt/status_line_pane.h"
 
 namespace kapu {
 namespace {
@@ -151,7 +151,7 @@ TEST_F(MouseGuiTest, AReleaseOutsideTheViewEndsTheGesture)
 
 TEST_F(MouseGuiTest, StatusLineFollowsThePointerDuringADragOnly)
 {
-    QLabel* status = shown.frame->StatusPane();
+    const StatusLinePane* status = shown.frame->StatusPane();
     Press(Qt::LeftButton, At(10, 20));
     Move(At(30, 40));
     shown.frame->ViewWidget()->repaint();
