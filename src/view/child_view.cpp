@@ -1,6 +1,7 @@
 #include "view/child_view.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 
 #include "draw/canvas_sizes.h"
@@ -98,13 +99,20 @@ CChildView::PaintUpdate CChildView::OnPaint()
 
 void CChildView::FillCanvasWhileIdle()
 {
-    // Small ticks: a key or a stroke that comes meanwhile waits for one only, and a tick that first touches
-    // its memory (a page fault a page) still takes well under a millisecond.
-    constexpr std::size_t kBytesPerTick = std::size_t{64} << 10;
+    // A tick writes small pieces until a budget of time is spent: a key or a stroke that comes meanwhile
+    // waits for well under a millisecond, whether the memory is the canvas's own already (a piece takes
+    // microseconds, the whole canvas a tick or two) or new to it (a page fault a page).
+    constexpr std::size_t kBytesPerPiece = std::size_t{64} << 10;
+    constexpr std::chrono::microseconds kBudget{500};
     const std::size_t rowBytes = static_cast<std::size_t>(std::max(CanvasSize().width, 1)) * 3;
-    const int rows = static_cast<int>(std::max<std::size_t>(kBytesPerTick / rowBytes, 1));
+    const int rows = static_cast<int>(std::max<std::size_t>(kBytesPerPiece / rowBytes, 1));
+    const auto end = std::chrono::steady_clock::now() + kBudget;
     // A canvas made afresh meanwhile (Settings) has nothing drawn on it: its memory stays untouched.
-    if (!m_canvas.RowsToFillWhileIdle() || !m_canvas.FillMoreRows(rows)) m_services.KillTimer(kCanvasFillTimer);
+    while (m_canvas.RowsToFillWhileIdle()) {
+        m_canvas.FillMoreRows(rows);
+        if (std::chrono::steady_clock::now() >= end) return;
+    }
+    m_services.KillTimer(kCanvasFillTimer);
 }
 
 void CChildView::UpdateStatusLine(std::optional<Point> point)

@@ -15,15 +15,8 @@ namespace {
 constexpr QRgb kBackground = test::kFreshCanvas;
 constexpr QRgb kWhiteLine = qRgb(223, 223, 223);
 
-class RealWindowKeysTest : public test::ProgramOnXvfbTest {
+class RealWindowKeysTest : public test::FocusedProgramOnXvfbTest {
 protected:
-    void SetUp() override
-    {
-        ProgramOnXvfbTest::SetUp();
-        if (HasFatalFailure() || IsSkipped()) return;
-        Xdo({"windowfocus", "--sync", program->Window()});
-    }
-    void Xdo(const QStringList& args) { x->Run("xdotool", args); }
     // Screen position of a canvas point (canvas y grows upwards).
     QPoint Screen(int cx, int cy) const { return canvas.topLeft() + QPoint(cx, 799 - cy); }
     QRgb ScreenPixel(int cx, int cy) const { return x->PixelAt(Screen(cx, cy)); }

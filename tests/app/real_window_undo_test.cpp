@@ -11,15 +11,8 @@
 namespace kapu {
 namespace {
 
-class RealWindowUndoTest : public test::ProgramOnXvfbTest {
+class RealWindowUndoTest : public test::FocusedProgramOnXvfbTest {
 protected:
-    void SetUp() override
-    {
-        ProgramOnXvfbTest::SetUp();
-        if (HasFatalFailure() || IsSkipped()) return;
-        Xdo({"windowfocus", "--sync", program->Window()});
-    }
-    void Xdo(const QStringList& args) { x->Run("xdotool", args); }
     QImage Shown() const { return x->Screenshot(canvas).convertToFormat(QImage::Format_RGB32); }
     // The canvas on the screen once it has settled into what `done` waits for (or after 3 s).
     QImage WaitFor(const std::function<bool(const QImage&)>& done) const

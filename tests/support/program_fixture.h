@@ -23,9 +23,24 @@ protected:
         ASSERT_FALSE(canvas.isEmpty());
     }
 
+    // xdotool on this display.
+    QString Xdo(const QStringList& args) const { return x->Run("xdotool", args); }
+
     std::unique_ptr<Xvfb> x;
     std::unique_ptr<RunningProgram> program;
     QRect canvas;
+};
+
+// The same, with the program's window given the X input focus, as a window manager would give it: for
+// the tests that type into the window rather than test where the focus goes.
+class FocusedProgramOnXvfbTest : public ProgramOnXvfbTest {
+protected:
+    void SetUp() override
+    {
+        ProgramOnXvfbTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        Xdo({"windowfocus", "--sync", program->Window()});
+    }
 };
 
 }  // namespace kapu::test
