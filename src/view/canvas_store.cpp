@@ -31,7 +31,6 @@ void CanvasStore::Allocate(int width, int height, const Bgr& background)
 void CanvasStore::Clear(const Bgr& background)
 {
     if (!HasCanvas()) return;
-    m_pendingFill = background;
     m_fillColor = background;
     m_rowToFill.assign(static_cast<std::size_t>(m_height), true);
     m_rowsToFill = m_height;
@@ -67,7 +66,6 @@ void CanvasStore::FillRows(int y0, int y1) const
             std::memcpy(start + offset, start, std::min(first, total - offset));
         std::fill(m_rowToFill.begin() + y, m_rowToFill.begin() + end + 1, false);
         m_rowsToFill -= end - y + 1;
-        m_pendingFill.reset();
         m_drawnOn = true;
         y = end;
     }
@@ -158,7 +156,6 @@ bool CanvasStore::ReplaceWith(const std::function<bool(std::uint8_t* scratch)>& 
         std::swap(m_canvas, scratch);
     }
     // The picture read is the canvas now, every pixel of it.
-    m_pendingFill.reset();
     m_rowToFill.assign(static_cast<std::size_t>(m_height), false);
     m_rowsToFill = 0;
     m_drawnOn = true;

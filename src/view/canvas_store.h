@@ -29,7 +29,10 @@ public:
     // A canvas that is all one colour since it was allocated or cleared is that colour without its pixels
     // having been written: each row is written when first asked for. While none is, what shows the canvas
     // can fill its own copy with the colour instead of reading it.
-    const std::optional<Bgr>& PendingFill() const { return m_pendingFill; }
+    std::optional<Bgr> PendingFill() const
+    {
+        return m_rowsToFill == m_height && m_height > 0 ? std::optional<Bgr>(m_fillColor) : std::nullopt;
+    }
     CanvasRef Unfilled() const { return {m_canvas.get(), m_width, m_height}; }
     // Rows still to be written on a canvas that has been drawn on: they are best written while the
     // program is idle, before a stroke or a stamp needs them. A fresh canvas nobody has drawn on yet
@@ -74,9 +77,8 @@ private:
     void FillRows(int y0, int y1) const;
 
     // Mutable: writing the colour into a row does not change what the canvas shows.
-    mutable std::optional<Bgr> m_pendingFill;  // no row written since the clear
-    Bgr m_fillColor;                           // what the rows still to be written hold
-    mutable std::vector<bool> m_rowToFill;     // by row, bottom row first
+    Bgr m_fillColor;                        // what the rows still to be written hold
+    mutable std::vector<bool> m_rowToFill;  // by row, bottom row first
     mutable int m_rowsToFill = 0;
     mutable bool m_drawnOn = false;  // rows have been written since the canvas was allocated
     bool m_backupHeld = false;

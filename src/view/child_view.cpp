@@ -85,7 +85,7 @@ CChildView::PaintUpdate CChildView::OnPaint()
         m_placedBeforeShow.reset();
     }
     const DirtyRect changed = m_canvas.TakeChangedSincePaint();
-    const std::optional<Bgr>& fill = m_canvas.PendingFill();
+    const std::optional<Bgr> fill = m_canvas.PendingFill();
     // What is converted must hold its pixels: a clear and a stamp before one paint leave rows of the
     // clear unwritten inside what changed.
     const PaintUpdate update{
