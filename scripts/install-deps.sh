@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages KAPU needs to build, run and test, and nothing that is already there.
+# Installs the Debian packages (12 and 13) KAPU needs to build, run and test, and nothing that is already there.
 # Safe to run again: when every package is present it only checks and returns.
 set -euo pipefail
 
@@ -11,7 +11,7 @@ packages=(
   fonts-ipafont-gothic
   xvfb xauth xdotool x11-utils imagemagick libxcb1-dev libxcb-xtest0-dev dbus-daemon
   pulseaudio pulseaudio-utils
-  clang libclang-rt-14-dev clang-tidy cppcheck clang-format
+  clang libclang-rt-dev clang-tidy cppcheck clang-format
   dpkg-dev file desktop-file-utils lintian appstream
   qt6-wayland qt6-wayland-dev qt6-wayland-dev-tools qt6-base-private-dev wayland-protocols libwayland-dev
   libxcb-screensaver0-dev libxss-dev

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -129,6 +130,15 @@ int Compositor::WaitForExit(int timeoutMs)
         QThread::msleep(50);
     } while (timer.elapsed() < timeoutMs);
     return -1;
+}
+
+SharedProgram::SharedProgram(const QString& program)
+{
+    if (!m_dir.isValid()) return;
+    const QString copy = m_dir.filePath(QFileInfo(program).fileName());
+    if (chmod(m_dir.path().toLocal8Bit().constData(), 0755) != 0 || !QFile::copy(program, copy)) return;
+    if (chmod(copy.toLocal8Bit().constData(), 0755) != 0) return;
+    m_path = copy;
 }
 
 QImage Compositor::Screenshot() const

@@ -53,4 +53,20 @@ private:
     int m_pid = -1;
 };
 
+// A copy of a program in a folder every user may enter, for a compositor that runs as `nobody` to start:
+// the build itself may lie in a folder only its owner can enter (root's home).
+class SharedProgram {
+public:
+    explicit SharedProgram(const QString& program);
+    SharedProgram(const SharedProgram&) = delete;
+    SharedProgram& operator=(const SharedProgram&) = delete;
+
+    // The copy's path; empty when it could not be made.
+    const QString& Path() const { return m_path; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
 }  // namespace kapu::test

@@ -21,8 +21,10 @@ void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QSt
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KAPU_TEST_DIR "/support/screen_1920x1080.json");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const QByteArray testDir(KAPU_TEST_DIR);
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + testDir + "/support/screen_1920x1080.json");
+    }
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const QString runtime = QDir::temp().filePath(QString("kapu-tests-runtime-%1").arg(getuid()));
         QDir().mkpath(runtime);

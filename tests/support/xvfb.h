@@ -32,7 +32,7 @@ public:
     Xvfb& operator=(const Xvfb&) = delete;
 
     bool Running() const { return m_pid > 0 && !m_display.isEmpty(); }
-    QString Display() const { return m_display; }  // ":N"
+    const QString& Display() const { return m_display; }  // ":N"
     QProcessEnvironment Environment() const;       // this process's environment on this display
 
     // Runs a command on this display and returns its standard output (empty on failure).

@@ -21,7 +21,9 @@ TEST(CageSessionTest, TheWayOutEndsTheSession)
     env.insert("WLR_RENDERER", "pixman");
     env.insert("QT_QPA_PLATFORM", "wayland");
     env.insert("SDL_AUDIODRIVER", "dummy");
-    test::Compositor cage("cage", {"--", KAPU_BINARY, "--lock"}, env);
+    const test::SharedProgram kapu(QStringLiteral(KAPU_BINARY));  // cage runs as nobody under root
+    ASSERT_FALSE(kapu.Path().isEmpty());
+    test::Compositor cage("cage", {"--", kapu.Path(), "--lock"}, env);
     ASSERT_TRUE(cage.Running());
     // The lock's fresh canvas shows in cage's output window once the program is up.
     const QImage shot = test::WaitForScreen(
