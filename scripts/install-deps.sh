@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick libxcb1-dev libxcb-xtest0-dev dbus-daemon
   pulseaudio pulseaudio-utils
   clang libclang-rt-dev clang-tidy cppcheck clang-format
+  debootstrap stress-ng
   dpkg-dev file desktop-file-utils lintian appstream
   qt6-wayland qt6-wayland-dev qt6-wayland-dev-tools qt6-base-private-dev wayland-protocols libwayland-dev
   libxcb-screensaver0-dev libxss-dev

@@ -18,9 +18,11 @@ else
 fi
 
 if command -v cppcheck >/dev/null 2>&1; then
-  # gtest and Qt macros are known to cppcheck through its library descriptions.
+  # gtest and Qt macros are known to cppcheck through its library descriptions. Newer versions note where
+  # they shorten their analysis (normalCheckLevelMaxBranches), a note that the exit code would count.
   cppcheck --std=c++20 --library=googletest --library=qt --enable=warning,performance,portability \
-    --inline-suppr --error-exitcode=1 --quiet --suppress=missingIncludeSystem -I src -I tests \
+    --inline-suppr --error-exitcode=1 --quiet --suppress=missingIncludeSystem \
+    --suppress=normalCheckLevelMaxBranches -I src -I tests \
     src tests bench fuzz
   echo "static-checks: cppcheck: clean"
 else

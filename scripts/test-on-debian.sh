@@ -4,13 +4,23 @@
 # checkout's HEAD in root's home (a folder only root may enter), the project's own install step, then the
 # build and ctest. Fails on any failure.
 #
-#   scripts/test-on-debian.sh [SUITE]        SUITE: a Debian release name, default trixie
+#   scripts/test-on-debian.sh [SUITE] [--prepare]     SUITE: a Debian release name, default trixie
 #
 # Needs root (or sudo). The root is made in a temporary folder and removed afterwards; with
 # KAPU_DEBIAN_ROOT=DIR it is kept in DIR and made again only when DIR holds none (quicker by hand).
-# Everything runs in private mount and process namespaces: nothing stays mounted or running afterwards.
+# --prepare stops after the install step, so that a later run on the same KAPU_DEBIAN_ROOT only builds and
+# tests (CI prepares the root while the machine's own tests run). Everything runs in private mount and
+# process namespaces: nothing stays mounted or running afterwards.
 set -euo pipefail
-suite=${1:-trixie}
+suite=trixie
+prepare_only=false
+for arg in "$@"; do
+  case $arg in
+    --prepare) prepare_only=true ;;
+    -*) echo "usage: $0 [SUITE] [--prepare]" >&2; exit 2 ;;
+    *) suite=$arg ;;
+  esac
+done
 cd "$(dirname "$0")/.."
 checkout=$PWD
 
@@ -67,6 +77,7 @@ step "package lists"
 apt-get -o DPkg::Lock::Timeout=600 update -q >/dev/null
 step "install step (scripts/install-deps.sh)"
 scripts/install-deps.sh >/var/log/kapu-install-deps.log 2>&1 || { tail -n 40 /var/log/kapu-install-deps.log; exit 1; }
+[[ $PREPARE_ONLY == true ]] && exit 0
 step "build (default)"
 cmake --preset default >/dev/null
 cmake --build --preset default
@@ -83,8 +94,8 @@ mount --rbind /dev "$root/dev"
 mount --rbind /sys "$root/sys"
 mount -t proc proc "$root/proc"
 mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-exec chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb CI="$2" SUITE="$3" \
+exec chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb CI="$2" SUITE="$3" PREPARE_ONLY="$5" \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin /bin/bash -c "$4"
-' kapu-on-debian "$root" "${CI:-}" "$suite" "$inside"
+' kapu-on-debian "$root" "${CI:-}" "$suite" "$inside" "$prepare_only"
 
-step "all tests passed"
+if [[ $prepare_only == true ]]; then step "prepared in $root"; else step "all tests passed"; fi

@@ -53,8 +53,8 @@ void LinkAndRename(const PublishPlan& plan)
 
 bool TargetIsFile(const PublishPlan& plan)
 {
-    struct stat file {
-    }, target{};
+    struct stat file = {};
+    struct stat target = {};
     return ::fstat(plan.fileFd, &file) == 0 &&
            ::fstatat(plan.folderFd, plan.targetName.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0 &&
            file.st_dev == target.st_dev && file.st_ino == target.st_ino;

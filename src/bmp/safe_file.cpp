@@ -37,7 +37,7 @@ std::FILE* OpenRegularFileForReading(const char* fileName)
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
     const int fd = ::open(fileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return nullptr;
-    struct stat st {};
+    struct stat st = {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return nullptr;
@@ -89,7 +89,7 @@ ReplacingFile::ReplacingFile(const char* target, Temporary kind, FileSystem& fil
     }
 #else
     const std::string path = resolved->string();
-    struct stat st {};
+    struct stat st = {};
     m_targetExisted = ::stat(path.c_str(), &st) == 0;
     if (m_targetExisted && !S_ISREG(st.st_mode)) return;  // a directory, a FIFO, a device: never replaced
     // A picture the user has made read-only stays protected, as it would against writing in place.

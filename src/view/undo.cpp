@@ -55,9 +55,8 @@ void CChildView::ShowPicture(const draw::PackedPicture& picture)
             }
     }
     const CanvasRef canvas = m_canvas.Unfilled();  // only its size: the picture is unpacked beside it
-    if (!m_canvas.ReplaceWith([&](std::uint8_t* scratch) {
-            return picture.Unpack({scratch, canvas.width, canvas.height});
-        }))
+    const auto unpack = [&](std::uint8_t* scratch) { return picture.Unpack({scratch, canvas.width, canvas.height}); };
+    if (!m_canvas.ReplaceWith(unpack))
         m_canvas.Clear(Background());  // the pixels it held were handed over: never show what is left
 }
 

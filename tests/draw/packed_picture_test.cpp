@@ -37,21 +37,18 @@ void Noise(const CanvasRef& c)
     }
 }
 
+void OnePixel(const CanvasRef& c) { c.SetPixel(0, 0, {1, 2, 3}); }
+
+void OneColour(const CanvasRef& c) { FillAll(c, {9, 8, 7}); }
+
+void Grey(const CanvasRef& c) { FillAll(c, {5, 5, 5}); }
+
 TEST(PackedPictureTest, EveryShapeComesBackByteForByte)
 {
     const std::vector<Shape> shapes = {
-        {"one pixel", 1, 1,
-         [](const CanvasRef& c) {
-             c.SetPixel(0, 0, {1, 2, 3});
-         }},
-        {"one colour, long run over many rows", 300, 300,
-         [](const CanvasRef& c) {
-             FillAll(c, {9, 8, 7});
-         }},
-        {"grey, every byte alike", 37, 5,
-         [](const CanvasRef& c) {
-             FillAll(c, {5, 5, 5});
-         }},
+        {"one pixel", 1, 1, OnePixel},
+        {"one colour, long run over many rows", 300, 300, OneColour},
+        {"grey, every byte alike", 37, 5, Grey},
         {"noise", 61, 17, Noise},
         {"colours that are each other's bytes turned", 40, 3,
          [](const CanvasRef& c) {

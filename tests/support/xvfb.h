@@ -33,7 +33,7 @@ public:
 
     bool Running() const { return m_pid > 0 && !m_display.isEmpty(); }
     const QString& Display() const { return m_display; }  // ":N"
-    QProcessEnvironment Environment() const;       // this process's environment on this display
+    QProcessEnvironment Environment() const;              // this process's environment on this display
 
     // Runs a command on this display and returns its standard output (empty on failure).
     QString Run(const QString& program, const QStringList& args, int timeoutMs = 10000) const;
