@@ -2,11 +2,11 @@
 // load and the flip-book.
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QThread>
-#include <filesystem>
+#include <algorithm>
+#include <iterator>
 
 #include "bmp/bmp.h"
+#include "support/pointer.h"
 #include "support/program_fixture.h"
 
 namespace kapu {
@@ -14,6 +14,8 @@ namespace {
 
 constexpr QRgb kBackground = test::kFreshCanvas;
 constexpr QRgb kWhiteLine = qRgb(223, 223, 223);
+// How long a stopped flip-book is watched for another frame: longer than a frame shows.
+constexpr int kFrameObservationMs = 1200;
 
 class RealWindowKeysTest : public test::FocusedProgramOnXvfbTest {
 protected:
@@ -21,27 +23,22 @@ protected:
     QPoint Screen(int cx, int cy) const { return canvas.topLeft() + QPoint(cx, 799 - cy); }
     QRgb ScreenPixel(int cx, int cy) const { return x->PixelAt(Screen(cx, cy)); }
     std::string Slot(int n) const { return program->WorkDir().toStdString() + "/KAPU" + std::to_string(n) + ".BMP"; }
-    bool WaitForFile(const std::string& path, std::uintmax_t size)
+    // Whether the grid cell (column, band) comes to show a stamp on the screen: many pixels that are not
+    // the background.
+    bool WaitForStamp(int column, int band) const
     {
-        for (int i = 0; i < 100; ++i) {
-            std::error_code ec;
-            if (std::filesystem::file_size(path, ec) == size) return true;
-            QThread::msleep(50);
-        }
-        return false;
+        const QRect cell(Screen(120 * column, 200 * band + 199), QSize(120, 200));
+        return test::WaitUntil([&] { return test::CountOtherThan(x->Screenshot(cell), kBackground) > 50; });
     }
 };
 
 TEST_F(RealWindowKeysTest, PlaySaveClearAndLoadAgain)
 {
     Xdo({"key", "d"});  // a circle in column 2, band 1
-    const QPoint from = Screen(600, 100), to = Screen(900, 100);
-    Xdo({"mousemove", QString::number(from.x()), QString::number(from.y())});
-    Xdo({"mousedown", "1"});
-    Xdo({"mousemove", QString::number(to.x()), QString::number(to.y())});
-    Xdo({"mouseup", "1"});
+    ASSERT_TRUE(WaitForStamp(2, 1));
+    ASSERT_TRUE(test::Pointer(*x).Stroke({Screen(600, 100), Screen(750, 100), Screen(900, 100)}, kWhiteLine));
     Xdo({"key", "shift+F1"});
-    ASSERT_TRUE(WaitForFile(Slot(1), 2880054));
+    ASSERT_TRUE(test::WaitForFile(QString::fromStdString(Slot(1)), 2880054));
 
     std::vector<std::uint8_t> pixels(1200 * 800 * 3);
     ASSERT_EQ(ReadBmp(Slot(1).c_str(), 1200, 800, pixels.data()), 0);
@@ -56,14 +53,11 @@ TEST_F(RealWindowKeysTest, PlaySaveClearAndLoadAgain)
         for (int cx = 220; cx <= 380; cx += 4)
             if (at(cx, cy) != kBackground && at(cx, cy) != kWhiteLine) ++stamped;
     EXPECT_GT(stamped, 100);
-    EXPECT_EQ(ScreenPixel(750, 100), kWhiteLine);
 
     Xdo({"key", "space"});
-    QThread::msleep(200);
-    EXPECT_EQ(ScreenPixel(750, 100), kBackground);
+    EXPECT_TRUE(x->WaitForPixel(Screen(750, 100), kBackground)) << "Space did not clear";
     Xdo({"key", "shift+F5"});
-    QThread::msleep(300);
-    EXPECT_EQ(ScreenPixel(750, 100), kWhiteLine);
+    EXPECT_TRUE(x->WaitForPixel(Screen(750, 100), kWhiteLine)) << "Shift+F5 did not load the picture";
 }
 
 TEST_F(RealWindowKeysTest, F12PlaysTheFramesInOrderAndStops)
@@ -79,23 +73,34 @@ TEST_F(RealWindowKeysTest, F12PlaysTheFramesInOrderAndStops)
         ASSERT_EQ(WriteBmp(1200, 800, frame.data(), Slot(n).c_str()), 0);
     }
     Xdo({"key", "F12"});
-    std::vector<int> seen;  // frame numbers in the order they appeared
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 3500) {
+    std::vector<int> seen;  // frame numbers in the order they appeared: the first four changes
+    ASSERT_TRUE(test::WaitUntil([&] {
         const QRgb c = ScreenPixel(600, 400);
         for (int n = 0; n < 3; ++n)
             if (c == colours[n] && (seen.empty() || seen.back() != n + 1)) seen.push_back(n + 1);
-    }
-    ASSERT_GE(seen.size(), 4u);
+        return seen.size() >= 4;
+    }));
     EXPECT_EQ(seen[0], 1);
     for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_EQ(seen[i], seen[i - 1] % 3 + 1) << i;
 
-    Xdo({"key", "F12"});
-    QThread::msleep(200);
+    // Stopped, the last frame stays: the Z after F12 stamps on it (colours neither a frame nor the canvas
+    // has), and no further frame replaces it.
+    Xdo({"key", "F12", "z"});
+    const QRect cell(Screen(0, 199), QSize(120, 200));  // Z: column 0, band 0
+    const auto stamped = [&] {
+        const QImage shot = x->Screenshot(cell);
+        int other = 0;
+        for (int y = 0; y < shot.height(); y += 4)
+            for (int xx = 0; xx < shot.width(); xx += 4)
+                if (const QRgb c = shot.pixel(xx, y);
+                    c != kBackground && std::find(std::begin(colours), std::end(colours), c) == std::end(colours))
+                    ++other;
+        return other > 50;
+    };
+    ASSERT_TRUE(test::WaitUntil(stamped)) << "Z after F12 stamped nothing";
     const QRgb last = ScreenPixel(600, 400);
-    QThread::msleep(1200);
-    EXPECT_EQ(ScreenPixel(600, 400), last);  // stopped: the last frame stays
+    EXPECT_FALSE(test::WaitUntil([&] { return ScreenPixel(600, 400) != last; }, kFrameObservationMs))
+        << "a frame came after F12";
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
-#include <QThread>
 
 #include "support/program.h"
 
@@ -11,6 +10,8 @@ namespace kapu {
 namespace {
 
 constexpr QRgb kWhiteLine = qRgb(223, 223, 223);
+// How long a muted program is watched for a sound file after its stamps showed.
+constexpr int kNoSoundObservationMs = 2000;
 
 TEST(RealWindowOptionsTest, MuteOpensNoSoundDeviceAlsoInTheChildLock)
 {
@@ -40,9 +41,11 @@ TEST(RealWindowOptionsTest, MuteOpensNoSoundDeviceAlsoInTheChildLock)
         const QImage shot = test::WaitForScreen(
             x, [&](const QImage& s) { return test::CountOtherThan(s, test::kFreshCanvas) > before + 200; });
         ASSERT_GT(test::CountOtherThan(shot, test::kFreshCanvas), before + 200) << "the note keys stamped nothing";
-        // The device opens in the background after the first paint; the stamps' tones follow at once.
-        for (int i = 0; i < 100 && !(QFileInfo(tones).exists() && QFileInfo(tones).size() > 0); ++i)
-            QThread::msleep(run.sounds ? 100 : 20);
+        // The device opens in the background after the first paint; the stamps' tones follow at once. Without
+        // sound, the file is watched for a while after the stamps showed.
+        const bool written = test::WaitUntil([&] { return QFileInfo(tones).size() > 0; },
+                                             run.sounds ? test::kPatienceMs : kNoSoundObservationMs);
+        EXPECT_EQ(written, run.sounds);
         EXPECT_EQ(QFileInfo(tones).exists(), run.sounds);
         EXPECT_EQ(program.Process().state(), QProcess::Running);
     }
@@ -67,7 +70,10 @@ TEST(RealWindowOptionsTest, StickyMouseDrawsBetweenClicks)
                          QStringList{"click", "1"} + move(500, 300));
     x.Run("xdotool", move(100, 500) + QStringList{"click", "3"} + move(300, 300) + move(500, 500) +
                          QStringList{"click", "3"} + move(500, 700));
-    test::WaitForScreen(x, [&](const QImage&) { return x.PixelAt(at(400, 500)) == kWhiteLine; });
+    // A last click puts the pen down where nothing else is drawn: once its dot shows, every move before it
+    // has been handled.
+    x.Run("xdotool", move(700, 700) + QStringList{"click", "1"});
+    ASSERT_TRUE(x.WaitForPixel(at(700, 700), kWhiteLine)) << "the last click drew no dot";
     for (const int cx : {150, 300, 450}) {
         EXPECT_EQ(x.PixelAt(at(cx, 100)), kWhiteLine) << "pen, " << cx;
         EXPECT_EQ(x.PixelAt(at(cx, 500)), kWhiteLine) << "band, " << cx;

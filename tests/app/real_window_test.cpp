@@ -1,6 +1,8 @@
 // The real program in a real X window (Xvfb, no window manager).
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "support/program.h"
 
 namespace kapu {
@@ -33,8 +35,13 @@ TEST_P(RealWindowTest, CanvasFillsTheCentredWindowPixelForPixel)
         for (int xx = canvas.left(); xx <= canvas.right(); xx += 5)
             ASSERT_EQ(shot.pixel(xx, y) & 0xFFFFFF, background & 0xFFFFFF) << xx << "," << y;
 
-    // The frame is centred on the screen and holds the canvas between menu bar and status bar.
-    const auto frame = test::GetWindowGeometry(x, program.Window());
+    // The frame is centred on the screen (once the program has placed it) and holds the canvas between
+    // menu bar and status bar.
+    std::optional<test::WindowGeometry> frame;
+    test::WaitUntil([&] {
+        frame = test::GetWindowGeometry(x, program.Window());
+        return frame && frame->x == (c.width - frame->width) / 2 && frame->y == (c.height - frame->height) / 2;
+    });
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->width, c.canvasWidth);  // no window manager: no borders
     EXPECT_EQ(frame->x, (c.width - frame->width) / 2);
@@ -45,7 +52,7 @@ TEST_P(RealWindowTest, CanvasFillsTheCentredWindowPixelForPixel)
 
     // The session asks the program to end: it does, at once.
     program.Process().terminate();
-    EXPECT_TRUE(program.WaitForExit(5000));
+    EXPECT_TRUE(program.WaitForExit(test::kPatienceMs));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RealWindowTest,

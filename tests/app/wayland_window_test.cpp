@@ -5,18 +5,52 @@
 // saves.
 #include <gtest/gtest.h>
 
-#include <QThread>
-#include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "bmp/bmp.h"
 #include "support/compositor.h"
+#include "support/pointer.h"
 #include "support/program.h"
 
 namespace kapu {
 namespace {
 
 constexpr QRgb kWhiteLine = qRgb(223, 223, 223);
+constexpr QSize kCanvas(1200, 800);
+constexpr QSize kOutput(1600, 1000);
+// The largest number of screen pixels per output pixel a weston may show: 2 (weston 14 shows its output
+// doubled on the X screen). The X screen has room for that.
+constexpr int kMaxZoom = 2;
+constexpr QSize kScreen(kMaxZoom*(kOutput.width() + 100), kMaxZoom*(kOutput.height() + 100));
+
+// Where weston shows the program's canvas on the X screen, and where the pointer goes to reach a place of
+// it. weston 10 shows its output pixel for pixel; weston 14 shows it doubled while it still takes the
+// pointer one output pixel per screen pixel. Its output window sits at the screen's origin (no window
+// manager places it).
+struct CanvasOnScreen {
+    QRect seen;
+    int zoom = 1;  // screen pixels per canvas pixel
+
+    // The screen place of the canvas pixel (cx, cy), y upwards.
+    QPoint Screen(int cx, int cy) const { return seen.topLeft() + QPoint(cx, kCanvas.height() - 1 - cy) * zoom; }
+    QPoint Pointer(QPoint screen) const { return screen / zoom; }
+};
+
+// The canvas once it shows whole at some zoom.
+std::optional<CanvasOnScreen> WaitForCanvasAtAnyZoom(const test::Xvfb& x)
+{
+    const auto zoomOf = [](const QImage& shot) {
+        const QSize seen = test::FindColour(shot, test::kFreshCanvas).size();
+        for (int zoom = 1; zoom <= kMaxZoom; ++zoom)
+            if (seen == kCanvas * zoom) return zoom;
+        return 0;
+    };
+    const QImage shot = test::WaitForScreen(x, [&](const QImage& s) { return zoomOf(s) > 0; });
+    const int zoom = zoomOf(shot);
+    if (zoom == 0) return std::nullopt;
+    return CanvasOnScreen{test::FindColour(shot, test::kFreshCanvas), zoom};
+}
 
 class WaylandWindowTest : public ::testing::TestWithParam<int> {};
 
@@ -25,46 +59,50 @@ TEST_P(WaylandWindowTest, DrawsStampsAndSavesOnePixelPerPhysicalPixel)
     KAPU_REQUIRE_X_TOOLS();
     KAPU_REQUIRE_TOOLS("weston");
     const int scale = GetParam();
-    test::Xvfb x(1700, 1100);
+    test::Xvfb x(kScreen.width(), kScreen.height());
     ASSERT_TRUE(x.Running());
     QProcessEnvironment env;
     env.insert("DISPLAY", x.Display());
     test::Compositor weston("weston",
                             {"--backend=x11-backend.so", "--use-pixman", "--scale=" + QString::number(scale),
-                             "--width=" + QString::number(1600 / scale), "--height=" + QString::number(1000 / scale)},
+                             "--width=" + QString::number(kOutput.width() / scale),
+                             "--height=" + QString::number(kOutput.height() / scale)},
                             env);
     ASSERT_TRUE(weston.Running());
     test::RunningProgram program(weston.Environment(), {});
     ASSERT_TRUE(program.Started());
-    const QRect canvas = test::WaitForCanvas(x, QSize(1200, 800));
-    ASSERT_FALSE(canvas.isEmpty()) << "no 1200 x 800 canvas on the screen";
-    const auto screen = [&](int cx, int cy) { return canvas.topLeft() + QPoint(cx, 799 - cy); };
-    const auto xdo = [&](const QStringList& args) { x.Run("xdotool", args); };
-    // The pointer over the window gives it the keys (weston's focus follows the click).
-    const QPoint from = screen(600, 100), to = screen(900, 100);
-    xdo({"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1"});
-    xdo({"mousemove", QString::number(screen(750, 100).x()), QString::number(to.y())});
-    xdo({"mousemove", QString::number(to.x()), QString::number(to.y()), "mouseup", "1"});
-    xdo({"key", "--delay", "100", "d", "shift+F1"});
+    const auto canvas = WaitForCanvasAtAnyZoom(x);
+    ASSERT_TRUE(canvas) << "no 1200 x 800 canvas on the screen";
+    const auto screen = [&](int cx, int cy) { return canvas->Screen(cx, cy); };
 
-    const std::string slot = program.WorkDir().toStdString() + "/KAPU1.BMP";
-    std::error_code ec;
-    for (int i = 0; i < 400 && std::filesystem::file_size(slot, ec) != 2880054; ++i) QThread::msleep(50);
-    ASSERT_EQ(std::filesystem::file_size(slot, ec), 2880054u) << "Shift+F1 saved no 1200 x 800 picture";
-    std::vector<std::uint8_t> pixels(1200 * 800 * 3);
-    ASSERT_EQ(ReadBmp(slot.c_str(), 1200, 800, pixels.data()), 0);
+    // The drag along the pointer: weston gives the window the pointer, and with the click the keys, from its
+    // own events, so the press comes again until its dot shows.
+    const test::Pointer pointer(x, [&](QPoint p) { return canvas->Pointer(p); });
+    ASSERT_TRUE(pointer.Stroke({screen(600, 100), screen(750, 100), screen(900, 100)}, kWhiteLine))
+        << "the drag drew no line under the pointer";
+    // D: column 2 of band 1, the cell around (300, 300).
+    x.Run("xdotool", {"key", "d"});
+    const QRect cell(screen(220, 400), screen(380, 200));
+    ASSERT_TRUE(test::WaitUntil([&] { return test::CountOtherThan(x.Screenshot(cell), test::kFreshCanvas) > 100; }))
+        << "D stamped nothing in its cell";
+    x.Run("xdotool", {"key", "shift+F1"});
+    const QString slot = program.WorkDir() + "/KAPU1.BMP";
+    ASSERT_TRUE(test::WaitForFile(slot, 2880054)) << "Shift+F1 saved no 1200 x 800 picture";
+
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kCanvas.width()) * kCanvas.height() * 3);
+    ASSERT_EQ(ReadBmp(slot.toLocal8Bit().constData(), kCanvas.width(), kCanvas.height(), pixels.data()), 0);
     const auto at = [&](int cx, int cy) {
-        const std::uint8_t* p = pixels.data() + (static_cast<std::size_t>(cy) * 1200 + cx) * 3;
+        const std::uint8_t* p = pixels.data() + (static_cast<std::size_t>(cy) * kCanvas.width() + cx) * 3;
         return qRgb(p[2], p[1], p[0]);
     };
     for (int cx = 610; cx <= 890; cx += 40) EXPECT_EQ(at(cx, 100), kWhiteLine) << cx;  // along the pointer
     EXPECT_EQ(at(750, 110), test::kFreshCanvas);
-    int stamped = 0;  // D: column 2 of band 1, the cell around (300, 300)
+    int stamped = 0;
     for (int cy = 200; cy <= 400; cy += 4)
         for (int cx = 220; cx <= 380; cx += 4)
             if (at(cx, cy) != test::kFreshCanvas && at(cx, cy) != kWhiteLine) ++stamped;
     EXPECT_GT(stamped, 100) << "D stamped nothing in its cell";
-    // On the screen, one canvas pixel per physical pixel: the line's rows are where the canvas has them.
+    // One canvas pixel per physical pixel: the line's rows are on the screen where the canvas has them.
     EXPECT_EQ(x.PixelAt(screen(750, 100)), kWhiteLine);
     EXPECT_EQ(x.PixelAt(screen(750, 103)), at(750, 103));
     EXPECT_EQ(x.PixelAt(screen(750, 110)), test::kFreshCanvas);

@@ -8,14 +8,14 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
 #include <string>
 #include <vector>
+
+#include "support/wait.h"
 
 extern char** environ;
 
@@ -71,16 +71,12 @@ Compositor::Compositor(const QString& program, const QStringList& args, const QP
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return;
     m_pid = pid;
-    // The socket appears when the compositor is ready for clients (generous: the machine may be loaded).
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 30000 && waitpid(m_pid, nullptr, WNOHANG) == 0) {
-        const QStringList sockets = QDir(m_runtime.path()).entryList({"wayland-*"}, QDir::System);
-        for (const QString& s : sockets)
+    // The socket appears when the compositor is ready for clients.
+    WaitUntil([this] {
+        for (const QString& s : QDir(m_runtime.path()).entryList({"wayland-*"}, QDir::System))
             if (!s.endsWith(".lock")) m_socket = s;
-        if (!m_socket.isEmpty()) return;
-        QThread::msleep(50);
-    }
+        return !m_socket.isEmpty() || waitpid(m_pid, nullptr, WNOHANG) != 0;
+    });
 }
 
 Compositor::~Compositor()
@@ -119,17 +115,10 @@ bool Compositor::Run(const QString& program, const QStringList& args, int timeou
 
 int Compositor::WaitForExit(int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    do {
-        int status = 0;
-        if (m_pid > 0 && waitpid(m_pid, &status, WNOHANG) == m_pid) {
-            m_pid = -1;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        QThread::msleep(50);
-    } while (timer.elapsed() < timeoutMs);
-    return -1;
+    int status = 0;
+    if (!WaitUntil([&] { return m_pid > 0 && waitpid(m_pid, &status, WNOHANG) == m_pid; }, timeoutMs)) return -1;
+    m_pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 SharedProgram::SharedProgram(const QString& program)

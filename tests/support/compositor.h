@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "support/wait.h"
+
 namespace kapu::test {
 
 // True when every one of these programs is installed.
@@ -40,7 +42,7 @@ public:
     // This process's environment with the compositor's socket: a Qt client started with it is a Wayland one.
     QProcessEnvironment Environment() const;
     // Runs a client (wtype, grim) and waits for it; true when it ended with status 0.
-    bool Run(const QString& program, const QStringList& args, int timeoutMs = 20000) const;
+    bool Run(const QString& program, const QStringList& args, int timeoutMs = kPatienceMs) const;
     // Waits up to `timeoutMs` for the compositor to end by itself; its exit status, or -1.
     int WaitForExit(int timeoutMs);
     // The whole output, through grim (wlroots compositors); null when it fails.

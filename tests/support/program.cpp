@@ -1,5 +1,7 @@
 #include "support/program.h"
 
+#include <QFileInfo>
+
 namespace kapu::test {
 
 RunningProgram::RunningProgram(const Xvfb& x, const QProcessEnvironment& extraEnv, const QStringList& args,
@@ -29,7 +31,7 @@ bool RunningProgram::Start(QProcessEnvironment env, const QStringList& args)
     m_process.setWorkingDirectory(m_dir.path());
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(KAPU_BINARY, args);
-    return m_process.waitForStarted(10000);
+    return m_process.waitForStarted(kPatienceMs);
 }
 
 RunningProgram::~RunningProgram()
@@ -55,6 +57,22 @@ QRect WaitForCanvas(const Xvfb& x, QSize size)
         WaitForScreen(x, [size](const QImage& s) { return FindColour(s, kFreshCanvas).size() == size; });
     const QRect found = FindColour(shot, kFreshCanvas);
     return found.size() == size ? found : QRect();
+}
+
+bool WaitForFile(const QString& path, qint64 size)
+{
+    return WaitUntil([&] { return QFileInfo(path).size() == size; });
+}
+
+bool WaitForMenu(const Xvfb& x, const QRect& canvas)
+{
+    // A menu of one item is at least this wide and tall where it covers the canvas.
+    constexpr QSize kMenu(60, 20);
+    const QRect top(canvas.topLeft(), QSize(canvas.width(), kMenu.height()));
+    constexpr int kStep = 4;
+    return WaitUntil([&] {
+        return CountOtherThan(x.Screenshot(top), kFreshCanvas, kStep) * kStep * kStep >= kMenu.width() * kMenu.height();
+    });
 }
 
 int CountOtherThan(const QImage& image, QRgb colour, int step)

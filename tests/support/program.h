@@ -42,7 +42,10 @@ QRect FindColour(const QImage& image, QRgb colour);
 
 // Polls screenshots until `done` accepts one (or the time runs out); returns the last screenshot.
 template <typename Pred>
-QImage WaitForScreen(const Xvfb& x, Pred done, int timeoutMs = 10000);
+QImage WaitForScreen(const Xvfb& x, Pred done, int timeoutMs = kPatienceMs);
+
+// Waits until the file at `path` is there whole: `size` bytes (a save replaces its file in one step).
+bool WaitForFile(const QString& path, qint64 size);
 
 // A fresh canvas's colour at the start-up settings (normal tone, black background).
 inline constexpr QRgb kFreshCanvas = qRgb(32, 32, 32);
@@ -50,24 +53,19 @@ inline constexpr QRgb kFreshCanvas = qRgb(32, 32, 32);
 // Where the program's fresh canvas of this size shows on the screen, once it does (empty if it never does).
 QRect WaitForCanvas(const Xvfb& x, QSize size);
 
+// Waits until a menu opened from the menu bar shows over the top of the fresh canvas at `canvas`: a key
+// for one of its items may go to it from then on.
+bool WaitForMenu(const Xvfb& x, const QRect& canvas);
+
 // How many of every `step`-th pixel (both ways) of the image are not `colour`: marks on a plain area.
 int CountOtherThan(const QImage& image, QRgb colour, int step = 4);
 
 }  // namespace kapu::test
 
-#include <QElapsedTimer>
-#include <QThread>
-
 template <typename Pred>
 QImage kapu::test::WaitForScreen(const Xvfb& x, Pred done, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
     QImage shot;
-    do {
-        shot = x.Screenshot();
-        if (done(shot)) break;
-        QThread::msleep(50);
-    } while (timer.elapsed() < timeoutMs);
+    WaitUntil([&] { return done(shot = x.Screenshot()); }, timeoutMs);
     return shot;
 }

@@ -25,6 +25,13 @@ protected:
 
     // xdotool on this display.
     QString Xdo(const QStringList& args) const { return x->Run("xdotool", args); }
+    // Waits until the window (the program's main window unless named) has the X input focus: keys typed
+    // then reach it.
+    bool WaitForKeyboard(const QString& window = {}) const
+    {
+        const QString& id = window.isEmpty() ? program->Window() : window;
+        return WaitUntil([&] { return Xdo({"getwindowfocus"}).trimmed() == id; });
+    }
 
     std::unique_ptr<Xvfb> x;
     std::unique_ptr<RunningProgram> program;

@@ -8,9 +8,7 @@
 
 #include <xcb/xcb.h>
 
-#include <QElapsedTimer>
 #include <QStandardPaths>
-#include <QThread>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -135,17 +133,29 @@ QImage Xvfb::Screenshot(const QRect& area) const
     return copy;
 }
 
+bool Xvfb::WaitForPixel(const QPoint& p, QRgb colour, int timeoutMs) const
+{
+    return WaitUntil([&] { return PixelAt(p) == (colour | 0xFF000000); }, timeoutMs);
+}
+
+namespace {
+
+// The ids of the mapped windows with this exact title, one a line.
+QString FindWindows(const Xvfb& x, const QString& title)
+{
+    return x.Run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}).trimmed();
+}
+
+}  // namespace
+
 std::optional<QString> Xvfb::WaitForWindow(const QString& title, int timeoutMs) const
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        const QString out = Run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}).trimmed();
-        if (!out.isEmpty()) return out.split('\n').first();
-        QThread::msleep(50);
-    }
-    return std::nullopt;
+    QString found;
+    if (!WaitUntil([&] { return !(found = FindWindows(*this, title)).isEmpty(); }, timeoutMs)) return std::nullopt;
+    return found.split('\n').first();
 }
+
+bool Xvfb::ShowsWindow(const QString& title) const { return !FindWindows(*this, title).isEmpty(); }
 
 std::optional<WindowGeometry> GetWindowGeometry(const Xvfb& x, const QString& window)
 {

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "support/wait.h"
+
 struct xcb_connection_t;
 
 namespace kapu::test {
@@ -36,14 +38,18 @@ public:
     QProcessEnvironment Environment() const;              // this process's environment on this display
 
     // Runs a command on this display and returns its standard output (empty on failure).
-    QString Run(const QString& program, const QStringList& args, int timeoutMs = 10000) const;
+    QString Run(const QString& program, const QStringList& args, int timeoutMs = kPatienceMs) const;
     // The screen (or a part of it) as an image, read straight from the server.
     QImage Screenshot(const QRect& area = QRect()) const;
     QRgb PixelAt(const QPoint& p) const { return Screenshot(QRect(p, QSize(1, 1))).pixel(0, 0) | 0xFF000000; }
     // Whether another client could take the keyboard now (a grab that is let go again at once).
     bool KeyboardCanBeGrabbed() const;
+    // Waits until this pixel of the screen shows `colour`; whether it did.
+    bool WaitForPixel(const QPoint& p, QRgb colour, int timeoutMs = kPatienceMs) const;
     // Waits for a window with this exact title to be mapped; returns its X window id.
-    std::optional<QString> WaitForWindow(const QString& title, int timeoutMs = 10000) const;
+    std::optional<QString> WaitForWindow(const QString& title, int timeoutMs = kPatienceMs) const;
+    // Whether a window with this exact title is mapped now.
+    bool ShowsWindow(const QString& title) const;
 
 private:
     xcb_connection_t* Connection() const;

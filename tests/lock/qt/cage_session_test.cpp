@@ -9,6 +9,11 @@
 namespace kapu {
 namespace {
 
+// A stamp changes at least this many of the pixels CountOtherThan samples.
+constexpr int kStampMarks = 50;
+// How long a key is given to stamp before it is typed again.
+constexpr int kKeyAttemptMs = 5000;
+
 TEST(CageSessionTest, TheWayOutEndsTheSession)
 {
     KAPU_REQUIRE_X_TOOLS();
@@ -30,12 +35,30 @@ TEST(CageSessionTest, TheWayOutEndsTheSession)
         x, [](const QImage& s) { return test::FindColour(s, test::kFreshCanvas).width() > 500; }, 60000);
     ASSERT_GT(test::FindColour(shot, test::kFreshCanvas).width(), 500) << "the lock never showed";
 
-    x.Run("xdotool", {"mousemove", "300", "300"});  // the keys go to the window under the pointer
-    x.Run("xdotool", {"key", "--delay", "100", "alt+F4", "Escape", "ctrl+alt+BackSpace", "super"});
-    EXPECT_EQ(cage.WaitForExit(1000), -1) << "a key ended the session";
+    // The keys go to the window under the pointer, once cage has given it the keyboard: a note key comes
+    // again until it stamps.
+    x.Run("xdotool", {"mousemove", "300", "300"});
+    const QRect lock = test::FindColour(shot, test::kFreshCanvas);  // above the status line
+    int marks = test::CountOtherThan(shot.copy(lock), test::kFreshCanvas);
+    const auto stamped = [&] {
+        const int now = test::CountOtherThan(x.Screenshot(lock), test::kFreshCanvas);
+        if (now <= marks + kStampMarks) return false;
+        marks = now;
+        return true;
+    };
+    ASSERT_TRUE(test::RetryUntil(
+        [&] {
+            x.Run("xdotool", {"key", "z"});
+        },
+        stamped, kKeyAttemptMs))
+        << "the lock never took the keys";
+    // The keys that end sessions elsewhere, then X: once it stamps, they have all been handled.
+    x.Run("xdotool", {"key", "--delay", "100", "alt+F4", "Escape", "ctrl+alt+BackSpace", "super", "x"});
+    ASSERT_TRUE(test::WaitUntil(stamped)) << "X after them stamped nothing";
+    EXPECT_EQ(cage.WaitForExit(0), -1) << "a key ended the session";
     x.Run("xdotool", {"keydown", "ctrl", "keydown", "shift", "key", "--delay", "100", "q", "u", "i", "t", "keyup",
                       "shift", "keyup", "ctrl"});
-    EXPECT_EQ(cage.WaitForExit(30000), 0) << "the way out did not end the session";
+    EXPECT_EQ(cage.WaitForExit(test::kPatienceMs), 0) << "the way out did not end the session";
 }
 
 }  // namespace

@@ -4,16 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QThread>
 
 #include "support/compositor.h"
 #include "support/program.h"
 
 namespace kapu {
 namespace {
+
+// How long a typed key is given to show before it is typed again, and how long the lock may take to come up.
+constexpr int kKeyAttemptMs = 10000;
+constexpr int kLockStartMs = 60000;
 
 // How many times a shortcut's command has run: each run adds a line to its file.
 int Runs(const QString& file)
@@ -58,21 +60,20 @@ TEST(SwayLockTest, TheDesktopsShortcutsWaitWhileTheLockRuns)
 
     test::RunningProgram program(sway.Environment(), {"--lock"});
     ASSERT_TRUE(program.Started());
-    // The lock is up and has the keys once a typed note key stamps on its canvas.
-    QElapsedTimer timer;
-    timer.start();
-    bool stamped = false;
-    while (!stamped && timer.elapsed() < 60000 && program.Process().state() == QProcess::Running) {
-        sway.Run("wtype", {"-d", "100", "-k", "z", "-k", "x", "-k", "c"});
-        for (int i = 0; i < 10 && !stamped; ++i) {
-            const QImage shot = sway.Screenshot();
-            // The lock fills the output (its background reaches both sides) and shows the stamp.
-            stamped = !shot.isNull() && test::FindColour(shot, test::kFreshCanvas).width() == shot.width() &&
-                      test::CountOtherThan(shot.copy(0, 0, shot.width(), shot.height() - 60), test::kFreshCanvas) > 50;
-            if (!stamped) QThread::msleep(200);
-        }
-    }
-    ASSERT_TRUE(stamped) << "the lock never showed a stamp";
+    // The lock is up and has the keys once a typed note key stamps on its canvas: the keys come again until
+    // they do.
+    const auto stamped = [&] {
+        const QImage shot = sway.Screenshot();
+        // The lock fills the output (its background reaches both sides) and shows the stamp.
+        return !shot.isNull() && test::FindColour(shot, test::kFreshCanvas).width() == shot.width() &&
+               test::CountOtherThan(shot.copy(0, 0, shot.width(), shot.height() - 60), test::kFreshCanvas) > 50;
+    };
+    ASSERT_TRUE(test::RetryUntil(
+        [&] {
+            sway.Run("wtype", {"-d", "100", "-k", "z", "-k", "x", "-k", "c"});
+        },
+        stamped, kKeyAttemptMs, kLockStartMs))
+        << "the lock never showed a stamp";
     // The lock window keeps the output from idling (sway shows it in its tree).
     QProcess tree;
     QProcessEnvironment ipc = sway.Environment();
@@ -81,24 +82,26 @@ TEST(SwayLockTest, TheDesktopsShortcutsWaitWhileTheLockRuns)
     ipc.insert("SWAYSOCK", sway.RuntimeDir() + "/" + sockets.first());
     tree.setProcessEnvironment(ipc);
     tree.start("swaymsg", {"-t", "get_tree"});
-    ASSERT_TRUE(tree.waitForFinished(20000));
+    ASSERT_TRUE(tree.waitForFinished(test::kPatienceMs));
     EXPECT_TRUE(tree.readAllStandardOutput().contains("\"inhibit_idle\": true")) << "the screen may blank";
 
     ASSERT_TRUE(TypeShortcuts(sway));
     EXPECT_EQ(program.Process().state(), QProcess::Running);
     // The word is typed again should its first keys have been read with the previous keymap.
-    for (int attempt = 0; attempt < 3 && !program.WaitForExit(attempt == 0 ? 0 : 10000); ++attempt)
-        ASSERT_TRUE(sway.Run("wtype", {"-d", "100", "-k", "z", "-M", "ctrl", "-M", "shift", "-k", "q",
-                                       "-k", "u",   "-k", "i", "-k", "t",    "-m", "shift", "-m", "ctrl"}));
-    ASSERT_TRUE(program.WaitForExit(20000)) << "the way out did not end the lock";
+    ASSERT_TRUE(test::RetryUntil(
+        [&] {
+            sway.Run("wtype", {"-d", "100", "-k", "z", "-M", "ctrl", "-M", "shift", "-k", "q",
+                               "-k", "u",   "-k", "i", "-k", "t",    "-m", "shift", "-m", "ctrl"});
+        },
+        [&] { return program.WaitForExit(0); }, kKeyAttemptMs))
+        << "the way out did not end the lock";
     EXPECT_EQ(program.Process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.Process().exitCode(), 0);
 
     // The compositor handles keys in order: once the shortcuts typed now have run, any typed during the
     // lock would have run before them.
     ASSERT_TRUE(TypeShortcuts(sway));
-    timer.restart();
-    while ((Runs(superReturn) == 0 || Runs(altTab) == 0) && timer.elapsed() < 30000) QThread::msleep(100);
+    test::WaitUntil([&] { return Runs(superReturn) > 0 && Runs(altTab) > 0; });
     EXPECT_EQ(Runs(superReturn), 1) << "Super+Return: 0 = never ran, 2 = ran during the lock too";
     EXPECT_EQ(Runs(altTab), 1) << "Alt+Tab: 0 = never ran, 2 = ran during the lock too";
 }

@@ -4,8 +4,6 @@
 // the canvas of the first; the way out still ends the program.
 #include <gtest/gtest.h>
 
-#include <QThread>
-
 #include "support/compositor.h"
 #include "support/program.h"
 
@@ -13,6 +11,12 @@ namespace kapu {
 namespace {
 
 constexpr int kOutputWidth = 1000, kOutputHeight = 800, kGap = 100;
+// A stamp changes at least this many of the pixels CountOtherThan samples.
+constexpr int kStampMarks = 50;
+// How long a key is given to stamp before it is typed again.
+constexpr int kKeyAttemptMs = 5000;
+// The rows at the top of an output where weston draws its pointer's arrow when the pointer is in the corner.
+constexpr int kArrowRows = 40;
 
 TEST(TwoScreensLockTest, BothAreCoveredAndKeysStampOnTheFirst)
 {
@@ -29,11 +33,11 @@ TEST(TwoScreensLockTest, BothAreCoveredAndKeysStampOnTheFirst)
     ASSERT_TRUE(weston.Running());
     // The second output's X window, by its name (which xdotool does not search).
     QString second;
-    for (int i = 0; i < 300 && second.isEmpty(); ++i) {
+    test::WaitUntil([&] {
         for (const QString& line : x.Run("xwininfo", {"-root", "-children"}).split('\n'))
             if (line.contains("screen1\"")) second = line.trimmed().section(' ', 0, 0);
-        if (second.isEmpty()) QThread::msleep(100);
-    }
+        return !second.isEmpty();
+    });
     ASSERT_FALSE(second.isEmpty()) << "weston showed no second output";
     x.Run("xdotool", {"windowmove", second, QString::number(kOutputWidth + kGap), "0"});
     const QRect first(0, 0, kOutputWidth, kOutputHeight);
@@ -49,15 +53,31 @@ TEST(TwoScreensLockTest, BothAreCoveredAndKeysStampOnTheFirst)
     };
     QImage shot = test::WaitForScreen(x, covered, 60000);
     ASSERT_TRUE(covered(shot)) << "not every screen is covered";
-    const int before = test::CountOtherThan(shot.copy(first), test::kFreshCanvas);
+    // The keys reach weston through the output window under the pointer: the pointer goes to a corner of
+    // the first, where weston draws its arrow out of the canvas's way. The lock has the keys once a note key
+    // stamps there; the key comes again until it does.
+    x.Run("xdotool", {"mousemove", "1", "1"});
+    const QRect watched = first.adjusted(0, kArrowRows, 0, 0);
+    int before = test::CountOtherThan(shot.copy(watched), test::kFreshCanvas);
+    const auto stamped = [&] {
+        return test::CountOtherThan(x.Screenshot(watched), test::kFreshCanvas) > before + kStampMarks;
+    };
+    ASSERT_TRUE(test::RetryUntil(
+        [&] {
+            x.Run("xdotool", {"key", "q"});
+        },
+        stamped, kKeyAttemptMs))
+        << "the lock never took the keys";
+    before = test::CountOtherThan(x.Screenshot(watched), test::kFreshCanvas);
 
     x.Run("xdotool", {"mousemove", QString::number(other.center().x()), QString::number(other.center().y()), "click",
                       "1", "click", "3"});
     x.Run("xdotool", {"key", "--delay", "100", "z", "x"});
-    shot = test::WaitForScreen(
-        x, [&](const QImage& s) { return test::CountOtherThan(s.copy(first), test::kFreshCanvas) > before + 50; },
-        30000);
-    EXPECT_GT(test::CountOtherThan(shot.copy(first), test::kFreshCanvas), before + 50) << "keys did not stamp";
+    shot = test::WaitForScreen(x, [&](const QImage& s) {
+        return test::CountOtherThan(s.copy(watched), test::kFreshCanvas) > before + kStampMarks;
+    });
+    EXPECT_GT(test::CountOtherThan(shot.copy(watched), test::kFreshCanvas), before + kStampMarks)
+        << "keys did not stamp";
     EXPECT_EQ(test::FindColour(shot.copy(other), test::kFreshCanvas), QRect(QPoint(0, 0), other.size()))
         << "something was drawn or opened on the second screen";
     ASSERT_EQ(program.Process().state(), QProcess::Running) << "the click ended the lock";
@@ -65,7 +85,7 @@ TEST(TwoScreensLockTest, BothAreCoveredAndKeysStampOnTheFirst)
     // The way out, typed with the pointer still on the second screen, ends the program, covers and all.
     x.Run("xdotool", {"keydown", "ctrl", "keydown", "shift", "key", "--delay", "100", "q", "u", "i", "t", "keyup",
                       "shift", "keyup", "ctrl"});
-    ASSERT_TRUE(program.WaitForExit(20000)) << "the way out did not end the lock";
+    ASSERT_TRUE(program.WaitForExit(test::kPatienceMs)) << "the way out did not end the lock";
     EXPECT_EQ(program.Process().exitCode(), 0);
 }
 

@@ -6,13 +6,15 @@
 #include <unistd.h>
 
 #include <QProcess>
-#include <QThread>
 
 #include "support/compositor.h"
 #include "support/program.h"
 
 namespace kapu {
 namespace {
+
+// A stamp changes at least this many of the pixels CountOtherThan samples.
+constexpr int kStampMarks = 50;
 
 TEST(TwoScreensX11LockTest, BothAreCoveredAndKeysStampOnTheFirst)
 {
@@ -24,7 +26,7 @@ TEST(TwoScreensX11LockTest, BothAreCoveredAndKeysStampOnTheFirst)
     QProcess xephyr;
     xephyr.setProcessEnvironment(host.Environment());
     xephyr.start("Xephyr", {display, "-screen", "1600x600", "-noreset", "-nolisten", "tcp"});
-    ASSERT_TRUE(xephyr.waitForStarted(10000));
+    ASSERT_TRUE(xephyr.waitForStarted(test::kPatienceMs));
     QProcessEnvironment env = host.Environment();
     env.insert("DISPLAY", display);
     const auto run = [&env](const QString& program, const QStringList& args) {
@@ -33,12 +35,10 @@ TEST(TwoScreensX11LockTest, BothAreCoveredAndKeysStampOnTheFirst)
         p.start(program, args);
         return p.waitForFinished(20000) && p.exitCode() == 0;
     };
-    bool split = false;
-    for (int i = 0; i < 100 && !split; ++i) {
-        split = run("xrandr", {"--setmonitor", "L", "800/212x600/159+0+0", "default"}) &&
-                run("xrandr", {"--setmonitor", "R", "800/212x600/159+800+0", "none"});
-        if (!split) QThread::msleep(100);
-    }
+    const bool split = test::WaitUntil([&] {
+        return run("xrandr", {"--setmonitor", "L", "800/212x600/159+0+0", "default"}) &&
+               run("xrandr", {"--setmonitor", "R", "800/212x600/159+800+0", "none"});
+    });
     ASSERT_TRUE(split) << "Xephyr did not come up or took no monitors";
     const QRect first(0, 0, 800, 600), other(800, 0, 800, 600);
 
@@ -50,22 +50,28 @@ TEST(TwoScreensX11LockTest, BothAreCoveredAndKeysStampOnTheFirst)
     };
     QImage shot = test::WaitForScreen(host, covered, 60000);
     ASSERT_TRUE(covered(shot)) << "not every screen is covered";
-    const int before = test::CountOtherThan(shot.copy(first), test::kFreshCanvas);
+    // The lock has the keys once a note key stamps on the first screen.
+    int before = test::CountOtherThan(shot.copy(first), test::kFreshCanvas);
+    const auto stamped = [&](const QImage& s) {
+        return test::CountOtherThan(s.copy(first), test::kFreshCanvas) > before + kStampMarks;
+    };
+    run("xdotool", {"key", "q"});
+    shot = test::WaitForScreen(host, stamped);
+    ASSERT_TRUE(stamped(shot)) << "the lock never took the keys";
+    before = test::CountOtherThan(shot.copy(first), test::kFreshCanvas);
 
     run("xdotool", {"mousemove", "1200", "300", "click", "1", "mousedown", "1", "mousemove", "1300", "350", "mouseup",
                     "1", "click", "3"});
     run("xdotool", {"key", "--delay", "100", "z", "x"});
-    shot = test::WaitForScreen(
-        host, [&](const QImage& s) { return test::CountOtherThan(s.copy(first), test::kFreshCanvas) > before + 50; },
-        30000);
-    EXPECT_GT(test::CountOtherThan(shot.copy(first), test::kFreshCanvas), before + 50) << "keys did not stamp";
+    shot = test::WaitForScreen(host, stamped);
+    EXPECT_TRUE(stamped(shot)) << "keys did not stamp";
     EXPECT_EQ(test::FindColour(shot.copy(other), test::kFreshCanvas), QRect(QPoint(0, 0), other.size()))
         << "something was drawn or opened on the second screen";
     ASSERT_EQ(program.Process().state(), QProcess::Running) << "the click ended the lock";
 
     run("xdotool", {"keydown", "ctrl", "keydown", "shift", "key", "--delay", "100", "q", "u", "i", "t", "keyup",
                     "shift", "keyup", "ctrl"});
-    ASSERT_TRUE(program.WaitForExit(20000)) << "the way out did not end the lock";
+    ASSERT_TRUE(program.WaitForExit(test::kPatienceMs)) << "the way out did not end the lock";
     EXPECT_EQ(program.Process().exitCode(), 0);
     xephyr.terminate();
     xephyr.waitForFinished(10000);

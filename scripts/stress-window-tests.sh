@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Runs every test that starts a display server, a compositor or a sound server (Xvfb, Xephyr, weston,
+# sway, cage, PulseAudio, PipeWire) ROUNDS times in a row while another job keeps every core busy, and
+# prints each test's failures: the proof that those tests wait for what they need rather than for time.
+# Not part of CI (it takes long).
+#
+#   scripts/stress-window-tests.sh [BUILD_DIR] [ROUNDS]     default: build 20
+#
+# The tests are chosen by name from `ctest -N` of the build folder. The failed runs' output is kept in a
+# log folder, named at the end. Exits 1 when any run failed.
+set -euo pipefail
+build=${1:-build}
+rounds=${2:-20}
+# Names of the tests that start such servers: the real-window tests, the compositor and lock tests (by
+# their names' capitals: "giveSWay" is no sway), and the sound tests that run a sound server of their own
+# (any case).
+windows='RealWindow|Wayland|Weston|Sway|Cage|TwoScreens|Xephyr|Xvfb|X11'
+sound='pulse|pipewire|alsa|soundserver|sound_server'
+
+if ! command -v stress-ng >/dev/null 2>&1; then
+  echo "stress-ng is not installed (apt-get install stress-ng)" >&2
+  exit 2
+fi
+mapfile -t tests < <(ctest --test-dir "$build" -N | sed -n 's/^ *Test *#[0-9]*: //p' |
+  { grep -E "$windows" || true; } && ctest --test-dir "$build" -N | sed -n 's/^ *Test *#[0-9]*: //p' |
+  { grep -Ei "$sound" | grep -Ev "$windows" || true; })
+if [[ ${#tests[@]} -eq 0 ]]; then
+  echo "no such test in $build (is it built?)" >&2
+  exit 2
+fi
+
+logs=$(mktemp -d /tmp/stress-window-tests.XXXXXX)
+stress-ng --cpu "$(nproc)" --quiet &
+load=$!
+trap 'kill "$load" 2>/dev/null; wait "$load" 2>/dev/null || true' EXIT
+
+declare -A failures=()
+for t in "${tests[@]}"; do failures[$t]=0; done
+echo "${#tests[@]} tests, $rounds rounds, under stress-ng --cpu $(nproc); logs of failed runs in $logs"
+for ((round = 1; round <= rounds; ++round)); do
+  for t in "${tests[@]}"; do
+    exact="^$(printf '%s' "$t" | sed 's/[][\.*^$+?(){}|/]/\\&/g')\$"
+    log="$logs/$(printf '%s' "$t" | tr -c 'A-Za-z0-9._-' '_').round$round.log"
+    start=$SECONDS
+    if ctest --test-dir "$build" -R "$exact" --output-on-failure >"$log" 2>&1; then
+      rm -f "$log"
+      verdict=ok
+    else
+      failures[$t]=$((failures[$t] + 1))
+      verdict=FAILED
+    fi
+    printf 'round %d  %-6s %4ds  %s\n' "$round" "$verdict" $((SECONDS - start)) "$t"
+  done
+done
+
+printf '\n%-90s %6s %8s\n' "test" "rounds" "failures"
+total=0
+for t in "${tests[@]}"; do
+  printf "%-90s %6d %8d\n" "${t%%  #*}" "$rounds" "${failures[$t]}"
+  total=$((total + failures[$t]))
+done
+printf '%d failed runs in %d\n' "$total" $((rounds * ${#tests[@]}))
+[[ $total -eq 0 ]]
