@@ -36,7 +36,7 @@ xvfb_pid=$!
 read -r display <"$workdir/displayfd"
 
 # A session bus of its own, as every desktop has one: without it, the first D-Bus client of each program
-# (Qt's menu bar, SDL's audio) forks to look for a bus to start, and that fork makes every page the
+# (Qt's menu bar, the sound server's client) forks to look for a bus to start, and that fork makes every page the
 # program has written copy-on-write, so the next writes after it fault.
 session=()
 if command -v dbus-run-session >/dev/null 2>&1; then session=(dbus-run-session --); fi

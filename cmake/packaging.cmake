@@ -64,7 +64,7 @@ string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # kapu_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libqt6waylandclient6 (>= 6.4), libsdl2-2.0-0 (>= 2.0.10), libc6, libstdc++6, fonts-ipafont-gothic, qt6-translations-l10n, qt6-wayland, libxcb1, libxcb-screensaver0, libwayland-client0")
+  "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libqt6waylandclient6 (>= 6.4), libpulse0, libasound2, libc6, libstdc++6, fonts-ipafont-gothic, qt6-translations-l10n, qt6-wayland, libxcb1, libxcb-screensaver0, libwayland-client0")
 # The Wayland login session runs the program under cage, which does not start without Xwayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cage, xwayland")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -20,7 +20,7 @@ TEST(CageSessionTest, TheWayOutEndsTheSession)
     env.insert("WLR_BACKENDS", "x11");
     env.insert("WLR_RENDERER", "pixman");
     env.insert("QT_QPA_PLATFORM", "wayland");
-    env.insert("SDL_AUDIODRIVER", "dummy");
+    test::SilentSound(env);
     test::Compositor cage("cage", {"--", KAPU_BINARY, "--lock"}, env);
     ASSERT_TRUE(cage.Running());
     // The lock's fresh canvas shows in cage's output window once the program is up.
