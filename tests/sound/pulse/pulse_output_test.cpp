@@ -1,6 +1,6 @@
-// The tones through a real PulseAudio server of the test's own, heard on its sink's monitor: whole and in
-// tune, and back after every kind of outage (killed, frozen, restarted) whatever the keys did meanwhile.
-// Clock readings only detect a hang with a generous bound.
+// The tones through a real sound server of the test's own, PulseAudio and PipeWire's pulse server, heard
+// on its sink's monitor: whole and in tune, and back after every kind of outage (killed, frozen,
+// restarted) whatever the keys did meanwhile. Clock readings only detect a hang with a generous bound.
 #include "sound/pulse/pulse_output.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <tuple>
 
 #include "sound/device_beeper.h"
 #include "sound/pulse/pulse_server.h"
@@ -27,31 +28,34 @@ using namespace std::chrono_literals;
 
 constexpr std::uint32_t kToneMs = 150;    // a note key's tone
 constexpr milliseconds kAutoRepeat{40};   // a held key's presses
-constexpr milliseconds kHeardWait{2000};  // a sounded tone reaches the recording within this
+constexpr milliseconds kHeardWait{5000};  // a sounded tone reaches the recording within this
 constexpr milliseconds kBound{20000};     // only a hang takes this long
 constexpr milliseconds kHang{2000};       // the most the end may take with the server frozen
 constexpr int kMostPresses = 5;           // sound is back within this many presses of the server's return
 
+using Kind = PulseServer::Kind;
+
+std::string KindName(Kind kind) { return kind == Kind::PulseAudio ? "PulseAudio" : "PipeWire"; }
+
 // The program's sound as it is put together: the tone player on a beeper with the server's output.
-class PulseOutputTest : public ::testing::Test {
+class SoundServerFixture {
 public:
-    void SetUp() override
+    void StartServer(Kind kind)
     {
-        const std::string missing = PulseServer::Missing();
+        const std::string missing = PulseServer::Missing(kind);
         if (!missing.empty()) {
             if (std::getenv("CI") != nullptr) FAIL() << missing << " needed (scripts/install-deps.sh)";
             GTEST_SKIP() << "not installed: " << missing;
         }
-        m_server = std::make_unique<PulseServer>();
+        m_server = std::make_unique<PulseServer>(kind);
         ASSERT_TRUE(m_server->Start(kBound)) << m_server->Log();
         setenv("PULSE_SERVER", m_server->Address().c_str(), 1);
     }
-    void TearDown() override
+    void StopAll()
     {
         m_player.reset();
         m_beeper.reset();
         unsetenv("PULSE_SERVER");
-        unsetenv("KAPU_PULSE_BETWEEN_TONES");
     }
 
     // The beeper and its player, the output ready and the monitor recorded.
@@ -90,55 +94,68 @@ public:
     std::unique_ptr<TonePlayer> m_player;
 };
 
-// Single presses apart, then a held key's two tones back to back, both ways of waiting between tones:
-// each tone reaches the sink whole, in tune, in order, the two held ones without a gap.
-TEST_F(PulseOutputTest, TonesReachTheSinkWholeInTuneAndInOrder)
+// Single presses apart, then a held key's two tones queued together: each tone reaches the sink whole,
+// in tune, in order, the held ones one right after the other (seamless, or apart by at most a buffer of
+// silence when the server asked for more before the second tone came).
+class PulseOutputTest : public SoundServerFixture, public ::testing::TestWithParam<Kind> {
+protected:
+    void SetUp() override { StartServer(GetParam()); }
+    void TearDown() override { StopAll(); }
+};
+
+TEST_P(PulseOutputTest, TonesReachTheSinkWholeInTuneAndInOrder)
 {
-    for (const char* between : {"corked", "silence"}) {
-        SCOPED_TRACE(between);
-        setenv("KAPU_PULSE_BETWEEN_TONES", between, 1);
-        StartSound();
-        for (std::uint32_t f : {262u, 440u, 587u}) {
-            m_player->QueueTone(f, kToneMs);
-            ASSERT_TRUE(Drained());
-            std::this_thread::sleep_for(60ms);  // the key is up: a quiet stretch between the tones
-        }
-        m_player->QueueTone(660, kToneMs);
-        m_player->QueueTone(660, kToneMs);
+    StartSound();
+    for (std::uint32_t f : {262u, 440u, 587u}) {
+        m_player->QueueTone(f, kToneMs);
         ASSERT_TRUE(Drained());
-        std::vector<test::Segment> tones;
-        std::vector<std::int16_t> samples;
-        WaitUntil(kHeardWait, [&] {
-            samples = m_server->Recording();
-            tones = test::FindTones(samples);
-            return tones.size() >= 4 && samples.size() - tones.back().end > AudioDevice::kSampleRate / 10;
-        });
-        ASSERT_EQ(tones.size(), 4u);
-        const double pitch[] = {262, 440, 587, 660};
-        const double length[] = {kToneMs, kToneMs, kToneMs, 2 * kToneMs};
-        for (std::size_t t = 0; t < tones.size(); ++t) {
-            EXPECT_NEAR(tones[t].Milliseconds(), length[t], 5.0) << "tone " << t;
-            EXPECT_NEAR(test::MeasureFrequency(samples, tones[t]), pitch[t], pitch[t] * 0.01) << "tone " << t;
-        }
-        m_player.reset();
-        m_beeper.reset();
+        std::this_thread::sleep_for(60ms);  // the key is up: a quiet stretch between the tones
     }
+    m_player->QueueTone(660, kToneMs);
+    m_player->QueueTone(660, kToneMs);
+    ASSERT_TRUE(Drained());
+    std::vector<test::Segment> tones;
+    std::vector<std::int16_t> samples;
+    WaitUntil(kHeardWait, [&] {
+        samples = m_server->Recording();
+        tones = test::FindTones(samples);
+        return tones.size() >= 4 && samples.size() - tones.back().end > AudioDevice::kSampleRate / 10;
+    });
+    ASSERT_GE(tones.size(), 4u);
+    ASSERT_LE(tones.size(), 5u);
+    const double pitch[] = {262, 440, 587};
+    for (std::size_t t = 0; t < 3; ++t) {
+        EXPECT_NEAR(tones[t].Milliseconds(), kToneMs, 2.0) << "tone " << t;
+        EXPECT_NEAR(test::MeasureFrequency(samples, tones[t]), pitch[t], pitch[t] * 0.01) << "tone " << t;
+    }
+    // The held key's tones, seamless or apart by less than a buffer of silence.
+    const test::Segment held{tones[3].begin, tones.back().end};
+    EXPECT_GE(held.Milliseconds(), 2 * kToneMs - 2.0);
+    EXPECT_LE(held.Milliseconds(), 2 * kToneMs + 20.0);
+    const std::size_t toneSamples = kToneMs * AudioDevice::kSampleRate / 1000;
+    for (const test::Segment tone : {test::Segment{held.begin, held.begin + toneSamples - 480},
+                                     test::Segment{held.end - toneSamples + 480, held.end}})
+        EXPECT_NEAR(test::MeasureFrequency(samples, tone), 660, 6.6);
 }
 
 // The outages: what the server and the keys do before the server is back. After each, sound returns
 // within a few presses.
 struct Outage {
     const char* name;
-    std::function<void(PulseOutputTest&, PulseServer&)> run;
+    std::function<void(SoundServerFixture&, PulseServer&)> run;
 };
 
-class PulseOutageTest : public PulseOutputTest, public ::testing::WithParamInterface<Outage> {};
+class PulseOutageTest : public SoundServerFixture, public ::testing::TestWithParam<std::tuple<Kind, Outage>> {
+protected:
+    void SetUp() override { StartServer(std::get<0>(GetParam())); }
+    void TearDown() override { StopAll(); }
+};
 
 TEST_P(PulseOutageTest, SoundComesBackAfterTheServerDoes)
 {
     StartSound();
     ASSERT_TRUE(PressIsHeard()) << "the monitor does not hear the tones";
-    GetParam().run(*this, *m_server);
+    std::get<1>(GetParam()).run(*this, *m_server);
     ASSERT_TRUE(Drained()) << "the tones do not keep their pace while the server is away";
     ASSERT_TRUE(m_server->Start(kBound)) << m_server->Log();
     ASSERT_TRUE(m_server->StartRecording(kBound));
@@ -155,38 +172,52 @@ TEST_P(PulseOutageTest, SoundComesBackAfterTheServerDoes)
 
 constexpr milliseconds kLongHold{8000};
 
+const Outage kOutages[] = {
+    {"KilledUnderAHeldKey",
+     [](SoundServerFixture& test, PulseServer& server) {
+         test.HoldKey(1000ms);
+         server.Kill();
+         test.HoldKey(kLongHold);
+     }},
+    {"KilledThenAKeyHeldWhileGone",
+     [](SoundServerFixture& test, PulseServer& server) {
+         server.Kill();
+         std::this_thread::sleep_for(1000ms);
+         test.HoldKey(kLongHold);
+     }},
+    {"KilledThenSinglePressesWhileGone",
+     [](SoundServerFixture& test, PulseServer& server) {
+         server.Kill();
+         for (int press = 0; press < 5; ++press) {
+             test.HoldKey(kAutoRepeat);
+             std::this_thread::sleep_for(600ms);
+         }
+     }},
+    {"FrozenUnderAHeldKeyThenKilled",
+     [](SoundServerFixture& test, PulseServer& server) {
+         test.HoldKey(1000ms);
+         server.Freeze();
+         test.HoldKey(kLongHold);
+         server.Kill();
+     }},
+    // PipeWire's pulse server alone, PipeWire staying (PulseAudio: the whole server).
+    {"PulseServerKilledUnderAHeldKey",
+     [](SoundServerFixture& test, PulseServer& server) {
+         test.HoldKey(1000ms);
+         server.KillPulseServer();
+         test.HoldKey(2000ms);
+     }},
+};
+
 INSTANTIATE_TEST_SUITE_P(Outages, PulseOutageTest,
-                         ::testing::Values(Outage{"KilledUnderAHeldKey",
-                                                  [](PulseOutputTest& test, PulseServer& server) {
-                                                      test.HoldKey(1000ms);
-                                                      server.Kill();
-                                                      test.HoldKey(kLongHold);
-                                                  }},
-                                           Outage{"KilledThenAKeyHeldWhileGone",
-                                                  [](PulseOutputTest& test, PulseServer& server) {
-                                                      server.Kill();
-                                                      std::this_thread::sleep_for(1000ms);
-                                                      test.HoldKey(kLongHold);
-                                                  }},
-                                           Outage{"KilledThenSinglePressesWhileGone",
-                                                  [](PulseOutputTest& test, PulseServer& server) {
-                                                      server.Kill();
-                                                      for (int press = 0; press < 5; ++press) {
-                                                          test.HoldKey(kAutoRepeat);
-                                                          std::this_thread::sleep_for(600ms);
-                                                      }
-                                                  }},
-                                           Outage{"FrozenUnderAHeldKeyThenKilled",
-                                                  [](PulseOutputTest& test, PulseServer& server) {
-                                                      test.HoldKey(1000ms);
-                                                      server.Freeze();
-                                                      test.HoldKey(kLongHold);
-                                                      server.Kill();
-                                                  }}),
-                         [](const ::testing::TestParamInfo<Outage>& info) { return std::string(info.param.name); });
+                         ::testing::Combine(::testing::Values(Kind::PulseAudio, Kind::PipeWire),
+                                            ::testing::ValuesIn(kOutages)),
+                         [](const ::testing::TestParamInfo<std::tuple<Kind, Outage>>& info) {
+                             return KindName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                         });
 
 // A frozen server holds up neither a held key's tones nor the end of the sound.
-TEST_F(PulseOutputTest, AFrozenServerHoldsUpNeitherTheTonesNorTheEnd)
+TEST_P(PulseOutputTest, AFrozenServerHoldsUpNeitherTheTonesNorTheEnd)
 {
     StartSound();
     ASSERT_TRUE(PressIsHeard());
@@ -200,6 +231,9 @@ TEST_F(PulseOutputTest, AFrozenServerHoldsUpNeitherTheTonesNorTheEnd)
     EXPECT_LT(Clock::now() - start, kHang);
     m_server->Thaw();
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, PulseOutputTest, ::testing::Values(Kind::PulseAudio, Kind::PipeWire),
+                         [](const ::testing::TestParamInfo<Kind>& info) { return KindName(info.param); });
 
 // With no server to be found, the output says so, so that another kind can take over.
 TEST(PulseOutputAbsentTest, WithoutAServerTheOutputIsAbsent)

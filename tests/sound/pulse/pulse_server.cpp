@@ -60,16 +60,21 @@ std::string FindProgram(const char* name)
     return {};
 }
 
-std::string PulseServer::Missing()
+std::string PulseServer::Missing(Kind kind)
 {
+    std::vector<const char*> programs = {"parec", "pactl"};
+    if (kind == Kind::PulseAudio) programs.push_back("pulseaudio");
+    if (kind == Kind::PipeWire)
+        programs.insert(programs.end(), {"pipewire", "pipewire-pulse", "wireplumber", "dbus-daemon"});
     std::string missing;
-    for (const char* program : {"pulseaudio", "parec"})
+    for (const char* program : programs)
         if (FindProgram(program).empty()) missing += std::string(missing.empty() ? "" : ", ") + program;
     return missing;
 }
 
-PulseServer::PulseServer()
-    : m_dir(std::filesystem::temp_directory_path() /
+PulseServer::PulseServer(Kind kind)
+    : m_kind(kind),
+      m_dir(std::filesystem::temp_directory_path() /
             ("kapu-pulse-" + std::to_string(getpid()) + "-" + std::to_string(++servers)))
 {
     std::filesystem::remove_all(m_dir);
@@ -99,19 +104,67 @@ std::string PulseServer::Log() const
     return text.str();
 }
 
+pid_t PulseServer::Run(const std::string& program, std::vector<std::string> args) const
+{
+    const std::string dir = m_dir.string();
+    args.insert(args.begin(), FindProgram(program.c_str()));
+    return Spawn(
+        args,
+        {"HOME=" + dir, "XDG_RUNTIME_DIR=" + dir, "XDG_CONFIG_HOME=" + dir + "/config",
+         "XDG_STATE_HOME=" + dir + "/state", "PULSE_STATE_PATH=" + dir + "/state",
+         // PipeWire's pulse server makes its socket in XDG_RUNTIME_DIR/pulse/, PulseAudio here.
+         m_kind == Kind::PulseAudio ? "PULSE_RUNTIME_PATH=" + dir : "PULSE_RUNTIME_PATH=" + dir + "/pulse",
+         "DBUS_SESSION_BUS_ADDRESS=unix:path=" + dir + "/bus", "PULSE_SERVER=" + Address(), "PATH=/usr/bin:/bin"},
+        dir + "/server.log", dir + "/server.log", m_runAs);
+}
+
 bool PulseServer::Start(std::chrono::milliseconds limit)
 {
     const std::string dir = m_dir.string();
-    m_server = Spawn({FindProgram("pulseaudio"), "-n", "-F", dir + "/server.pa", "--daemonize=no", "--use-pid-file=no",
-                      "--exit-idle-time=-1", "--log-target=stderr", "--log-level=error"},
-                     {"HOME=" + dir, "XDG_RUNTIME_DIR=" + dir, "XDG_CONFIG_HOME=" + dir + "/config",
-                      "PULSE_RUNTIME_PATH=" + dir, "PULSE_STATE_PATH=" + dir + "/state", "PATH=/usr/bin:/bin"},
-                     dir + "/server.log", dir + "/server.log", m_runAs);
-    return m_server > 0 && WaitUntil(limit, [&] { return Answers() || Exited(); }) && Answers();
+    if (m_kind == Kind::PulseAudio) {
+        m_server = Run("pulseaudio", {"-n", "-F", dir + "/server.pa", "--daemonize=no", "--use-pid-file=no",
+                                      "--exit-idle-time=-1", "--log-target=stderr", "--log-level=error"});
+        return m_server > 0 && WaitUntil(limit, [&] { return Answers() || Exited(); }) && Answers();
+    }
+    if (!m_behind.empty()) return StartPulse(limit);  // PipeWire still runs: its pulse server alone
+    // PipeWire's session manager wants a session bus; PipeWire takes clients once its socket is there.
+    m_behind.push_back(Run("dbus-daemon", {"--session", "--nofork", "--address=unix:path=" + dir + "/bus"}));
+    if (!WaitUntil(limit, [&] { return std::filesystem::exists(m_dir / "bus"); })) return false;
+    m_behind.push_back(Run("pipewire"));
+    if (!WaitUntil(limit, [&] { return std::filesystem::exists(m_dir / "pipewire-0"); })) return false;
+    m_behind.push_back(Run("wireplumber"));
+    return StartPulse(limit);
+}
+
+bool PulseServer::StartPulse(std::chrono::milliseconds limit)
+{
+    m_server = Run("pipewire-pulse");
+    if (!WaitUntil(limit, [&] { return Answers() || Exited(); }) || !Answers()) return false;
+    // The null sink is the pulse server's own module: made again at each of its starts.
+    const auto pactl = [&](std::vector<std::string> args) {
+        pid_t pid = Run("pactl", std::move(args));
+        int status = -1;
+        const bool ended = WaitUntil(limit, [&] { return waitpid(pid, &status, WNOHANG) == pid; });
+        if (!ended) Stop(pid);
+        return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    return pactl({"load-module", "module-null-sink", "sink_name=kapu", "rate=48000", "channels=1"}) &&
+           WaitUntil(limit, [&] {
+               return pactl({"set-default-sink", "kapu"});
+           });
 }
 
 void PulseServer::Kill()
 {
+    Stop(m_recorder);
+    Stop(m_server);
+    for (pid_t& pid : m_behind) Stop(pid);
+    m_behind.clear();
+}
+
+void PulseServer::KillPulseServer()
+{
+    if (m_kind == Kind::PulseAudio) return Kill();
     Stop(m_recorder);
     Stop(m_server);
 }

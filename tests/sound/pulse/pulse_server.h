@@ -1,6 +1,8 @@
-// A private sound server for the tests: PulseAudio (as `nobody` when the test runs as root, as the
-// server refuses root) with a null sink at the beeper's own rate, its monitor recorded so that a test
-// hears what reached the sink. It can be killed, stopped (SIGSTOP), let go on, and started again.
+// A private sound server for the tests: PulseAudio, or PipeWire with its pulse server and session
+// manager on a session bus of their own (as `nobody` when the test runs as root, as the servers refuse
+// root), with a null sink at the beeper's own rate, its monitor recorded so that a test hears what
+// reached the sink. It can be killed, stopped (SIGSTOP), let go on, and started again; PipeWire's pulse
+// server also on its own.
 #pragma once
 
 #include <pwd.h>
@@ -24,10 +26,12 @@ std::string FindProgram(const char* name);
 
 class PulseServer {
 public:
-    // Empty when the programs it needs are not installed.
-    static std::string Missing();
+    enum class Kind { PulseAudio, PipeWire };
 
-    PulseServer();
+    // Empty when the programs it needs are not installed, else their names.
+    static std::string Missing(Kind kind);
+
+    explicit PulseServer(Kind kind = Kind::PulseAudio);
     ~PulseServer();
     PulseServer(const PulseServer&) = delete;
     PulseServer& operator=(const PulseServer&) = delete;
@@ -36,11 +40,14 @@ public:
     std::string Address() const { return "unix:" + Socket(); }
     std::string Log() const;
 
-    // Starts the server and waits at most `limit` for it to take connections.
+    // Starts the server (what of PipeWire's set is not running) and waits at most `limit` for it to take
+    // connections with its null sink.
     bool Start(std::chrono::milliseconds limit);
-    // As a crash: the server and the recorder that was listening to it.
+    // As a crash: the server (PipeWire's whole set) and the recorder that was listening to it.
     void Kill();
-    // Freezes the server (SIGSTOP) or lets it go on (SIGCONT).
+    // As a crash of PipeWire's pulse server alone, PipeWire staying (PulseAudio: as Kill).
+    void KillPulseServer();
+    // Freezes the server the clients talk to (SIGSTOP) or lets it go on (SIGCONT).
     void Freeze();
     void Thaw();
 
@@ -52,13 +59,17 @@ public:
     std::size_t LoudSamples() const;
 
 private:
-    std::string Socket() const { return (m_dir / "native").string(); }
+    std::string Socket() const { return (m_dir / (m_kind == Kind::PipeWire ? "pulse/native" : "native")).string(); }
+    pid_t Run(const std::string& program, std::vector<std::string> args = {}) const;
+    bool StartPulse(std::chrono::milliseconds limit);
     bool Answers() const;
     bool Exited();
 
+    Kind m_kind;
     std::filesystem::path m_dir;
     const passwd* m_runAs = nullptr;
-    pid_t m_server = -1, m_recorder = -1;
+    pid_t m_server = -1, m_recorder = -1;  // the server the clients talk to
+    std::vector<pid_t> m_behind;           // PipeWire's session bus, PipeWire, its session manager
     int m_recordings = 0;
     int m_exitStatus = 0;  // of a server that ended by itself
     std::string m_recording;
