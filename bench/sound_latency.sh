@@ -37,7 +37,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-server_env=(env -i HOME="$runtime" XDG_RUNTIME_DIR="$runtime" PATH=/usr/bin:/bin)
+server_env=(env -i HOME="$runtime" XDG_RUNTIME_DIR="$runtime" PATH=/usr/bin:/bin
+  DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus")
+wait_for() { for _ in $(seq 100); do [[ -e $1 ]] && return 0; sleep 0.1; done; echo "sound_latency: no $1" >&2; exit 1; }
+socket=$runtime/native
 case $server in
   pulseaudio)
     "${as_server[@]}" "${server_env[@]}" pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 \
@@ -47,15 +50,27 @@ case $server in
     pids+=($!)
     ;;
   pipewire)
-    "$(dirname "$0")/pipewire_server.sh" "$runtime" "$workdir" "${as_server[@]}" &
+    # PipeWire, its session manager (which wants a session bus) and its pulse server.
+    "${as_server[@]}" "${server_env[@]}" dbus-daemon --session --nofork --address="unix:path=$runtime/bus" &
     pids+=($!)
+    wait_for "$runtime/bus"
+    "${as_server[@]}" "${server_env[@]}" pipewire 2>"$workdir/server.log" &
+    pids+=($!)
+    wait_for "$runtime/pipewire-0"
+    "${as_server[@]}" "${server_env[@]}" wireplumber 2>>"$workdir/server.log" &
+    pids+=($!)
+    "${as_server[@]}" "${server_env[@]}" pipewire-pulse 2>>"$workdir/server.log" &
+    pids+=($!)
+    socket=$runtime/pulse/native
+    wait_for "$socket"
+    PULSE_SERVER=unix:$socket pactl load-module module-null-sink sink_name=kapu rate=48000 channels=1 >/dev/null
     ;;
   *) echo "sound_latency: no such server: $server" >&2; exit 2 ;;
 esac
-export PULSE_SERVER=unix:$runtime/native
+export PULSE_SERVER=unix:$socket
 for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 pactl info >/dev/null || { echo "sound_latency: the $server server did not start" >&2; cat "$workdir/server.log" >&2; exit 1; }
-pactl set-default-sink kapu
+for _ in $(seq 50); do pactl set-default-sink kapu 2>/dev/null && break; sleep 0.1; done
 
 mkfifo "$workdir/displayfd"
 Xvfb -displayfd 3 -screen 0 1920x1280x24 -noreset -nolisten tcp 3>"$workdir/displayfd" 2>/dev/null &
