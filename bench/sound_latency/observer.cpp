@@ -35,6 +35,7 @@ constexpr std::uint8_t kNoteKey = 40;  // d on the server's default keymap: a no
 constexpr auto kQuietBefore = 300ms;   // the monitor is silent this long before each key
 constexpr auto kHeardWithin = 1000ms;  // a key not heard by then counts as lost
 constexpr auto kSettle = 3000ms;       // a started program's window and sound are up by then
+constexpr auto kQuietWait = 5000ms;    // the most a key waits for the monitor to be quiet
 
 struct Program {
     std::string label;
@@ -163,7 +164,7 @@ int main(int argc, char** argv)
             std::this_thread::sleep_for(kSettle);
             for (int s = 0; s < samples; ++s) {
                 const auto quietFrom = Clock::now();
-                while (Clock::now() - recorder.LastLoud() < kQuietBefore && Clock::now() - quietFrom < 5s)
+                while (Clock::now() - recorder.LastLoud() < kQuietBefore && Clock::now() - quietFrom < kQuietWait)
                     std::this_thread::sleep_for(5ms);
                 const auto pressed = Clock::now();
                 input.Key(kNoteKey, true);
