@@ -33,10 +33,13 @@ package: build
 # The Google Benchmark figures, then start-up and input-to-screen latency against a bare Qt window on a
 # private Xvfb (bench/startup.sh, bench/latency.sh).
 bench: configure
-	cmake --build --preset default --target kapu kapu_bench kapu_bare_window kapu_startup_observer kapu_latency_observer
+	cmake --build --preset default --target kapu kapu_bench kapu_bare_window kapu_startup_observer kapu_latency_observer \
+	  kapu_sound_floor kapu_sound_latency_observer
 	./build/kapu_bench
 	bench/startup.sh
 	bench/latency.sh
+	bench/sound_latency.sh
+	bench/sound_latency.sh --server pipewire
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz

@@ -2,17 +2,21 @@
 # Runs one of the outside observers (kapu_startup_observer, kapu_latency_observer) on a private Xvfb with
 # no window manager, with the program and the bare Qt window as the programs it compares. startup.sh and
 # latency.sh call it with their observer and the screen and canvas they measure at by default.
-# Usage: bench/observe.sh OBSERVER SCREEN CANVAS [--build DIR] [--screen WxH] [--canvas WxH] [observer options]
+# Usage: bench/observe.sh OBSERVER SCREEN CANVAS [--build DIR] [--screen WxH] [--canvas WxH]
+#        [--also-muted] [observer options]
+# --also-muted measures the program a second time with --mute (no sound output opened at all).
 set -euo pipefail
 observer=$1 screen=$2 canvas=$3
 shift 3
 build=build
 pass=()
+muted=""
 while [[ $# -gt 0 ]]; do
   case $1 in
     --build) build=$2; shift 2 ;;
     --screen) screen=$2; shift 2 ;;
     --canvas) canvas=$2; shift 2 ;;
+    --also-muted) muted=yes; shift ;;
     *) pass+=("$1"); shift ;;
   esac
 done
@@ -36,7 +40,7 @@ xvfb_pid=$!
 read -r display <"$workdir/displayfd"
 
 # A session bus of its own, as every desktop has one: without it, the first D-Bus client of each program
-# (Qt's menu bar, SDL's audio) forks to look for a bus to start, and that fork makes every page the
+# (Qt's menu bar, the sound server's client) forks to look for a bus to start, and that fork makes every page the
 # program has written copy-on-write, so the next writes after it fault.
 session=()
 if command -v dbus-run-session >/dev/null 2>&1; then session=(dbus-run-session --); fi
@@ -45,4 +49,4 @@ if command -v dbus-run-session >/dev/null 2>&1; then session=(dbus-run-session -
 cd "$workdir"
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS DISPLAY=":$display" "${session[@]}" \
   "$build/$observer" --canvas "$canvas" "${pass[@]}" \
-  "kapu=$build/kapu" "bare=$build/kapu_bare_window $canvas"
+  "kapu=$build/kapu" ${muted:+"kapu-mute=$build/kapu --mute"} "bare=$build/kapu_bare_window $canvas"

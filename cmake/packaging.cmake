@@ -67,7 +67,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # (Debian 13 renamed several); the rest is what the program loads or reads at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libsdl2-2.0-0 (>= 2.0.10), fonts-ipafont-gothic, qt6-translations-l10n, qt6-wayland")
+  "fonts-ipafont-gothic, qt6-translations-l10n, qt6-wayland")
 # The Wayland login session runs the program under cage, which does not start without Xwayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cage, xwayland")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

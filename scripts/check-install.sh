@@ -48,7 +48,7 @@ echo "check-install: ${#expect[@]} files in place"
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/kapu_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6widgets6 libsdl2-2.0-0 fonts-ipafont-gothic qt6-wayland; do
+for p in libqt6widgets6 libpulse0 libasound2 fonts-ipafont-gothic qt6-wayland; do
   [[ "$depends" == *"$p"* ]] || { echo "check-install: the package does not depend on $p" >&2; exit 1; }
 done
 # The changelog and the software centres' release list are written by hand: both must name this version.

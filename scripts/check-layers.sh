@@ -2,7 +2,8 @@
 # The folders under src/ are the layers. Fails when
 # - the folders' include graph has a cycle (every include must point one way),
 # - a file outside app/ and the qt/ folders includes a Qt header,
-# - a file outside the sdl/ folders includes an SDL header.
+# - a file outside the pulse/ folders includes a libpulse header, or one outside the alsa/ folders an ALSA
+#   header: each sound library stays in its own room.
 # Prints the folder graph's dependency order when all is well.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
@@ -21,11 +22,13 @@ while IFS= read -r file; do
     echo "check-layers: $file includes Qt outside app/ and qt/ folders: $qt" >&2
     status=1
   fi
-  sdl=$(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<SDL[A-Za-z0-9_]*\.h>' "$file" || true)
-  if [[ -n "$sdl" && ! "$folder" =~ (^|/)sdl(/|$) ]]; then
-    echo "check-layers: $file includes SDL outside sdl/ folders: $sdl" >&2
-    status=1
-  fi
+  for room in pulse alsa; do
+    lib=$(grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*<$room/" "$file" || true)
+    if [[ -n "$lib" && ! "$folder" =~ (^|/)$room(/|$) ]]; then
+      echo "check-layers: $file includes <$room/...> outside $room/ folders: $lib" >&2
+      status=1
+    fi
+  done
 done < <(find . -name '*.cpp' -o -name '*.h' | sed 's|^\./||' | sort)
 
 sort -u "$edges" -o "$edges"
@@ -37,5 +40,5 @@ if ! order=$(tsort "$edges" 2>/tmp/check-layers.$$); then
 fi
 rm -f /tmp/check-layers.$$
 [[ $status -eq 0 ]] || exit 1
-echo "check-layers: no folder cycle, Qt only in app/ and qt/, SDL only in sdl/; each folder includes only those after it:"
+echo "check-layers: no folder cycle, Qt only in app/ and qt/, libpulse only in pulse/, ALSA only in alsa/; each folder includes only those after it:"
 echo "$order" | tr '\n' ' ' | sed 's/ $/\n/; s/^/  /'

@@ -5,12 +5,12 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build make pkg-config
-  qt6-base-dev libsdl2-dev
+  qt6-base-dev libpulse-dev libasound2-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xauth xdotool x11-utils imagemagick libxcb1-dev libxcb-xtest0-dev dbus-daemon
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber
   clang libclang-rt-dev clang-tidy cppcheck clang-format
   debootstrap stress-ng
   dpkg-dev file desktop-file-utils lintian appstream

@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/screenshot.png}
 program=$PWD/build/kapu
+silent=$PWD/tests/support/silent.asoundrc  # the sound goes nowhere
 [[ -x "$program" ]] || { echo "make-screenshot: build the program first (make)" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -17,7 +18,7 @@ trap cleanup EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-(cd "$work" && SDL_AUDIODRIVER=dummy exec "$program") &
+(cd "$work" && PULSE_SERVER=unix:/nonexistent/kapu/native ALSA_CONFIG_PATH="$silent" exec "$program") &
 kapu=$!
 window=
 for _ in $(seq 100); do

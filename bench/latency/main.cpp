@@ -290,8 +290,7 @@ bool Round(const Options& o, const Program& program, const kapu::startup::Screen
         if (Clock::now() - start > std::chrono::seconds(10)) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    std::optional<kapu::startup::Child> child =
-        kapu::startup::Child::Spawn(program.argv, {"SDL_AUDIODRIVER=dummy"}, program.label + ".err");
+    std::optional<kapu::startup::Child> child = kapu::startup::Child::Spawn(program.argv, {}, program.label + ".err");
     if (!child) return false;
     while (!probe.AllShow(target.inside, target.rgb)) {
         if (child->Exited() || Clock::now() - start > std::chrono::seconds(10)) return false;

@@ -4,12 +4,16 @@
 #include <QGuiApplication>
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "app/kapu_style.h"
 #include "app/main_frame.h"
 #include "res/qt/app_icon.h"
 #include "res/strings.h"
-#include "sound/sdl/sdl_beeper.h"
+#include "sound/alsa/alsa_output.h"
+#include "sound/device_beeper.h"
+#include "sound/pulse/pulse_output.h"
 #include "view/qt/child_view_widget.h"
 
 namespace kapu {
@@ -29,10 +33,16 @@ void TraceStartup(const CChildView& view)
                  view.CanvasSize().width, view.CanvasSize().height);
 }
 
+// The desktop's sound server; ALSA directly where none runs.
+std::unique_ptr<DeviceBeeper> MakeBeeper()
+{
+    return std::make_unique<DeviceBeeper>(std::vector<DeviceBeeper::DeviceMaker>{
+        [] { return std::make_unique<PulseOutput>(); }, [] { return std::make_unique<AlsaOutput>(); }});
+}
+
 }  // namespace
 
-CKAPUApp::CKAPUApp(const Options& options)
-    : m_options(options), m_beeper(options.mute ? nullptr : std::make_unique<SdlBeeper>())
+CKAPUApp::CKAPUApp(const Options& options) : m_options(options), m_beeper(options.mute ? nullptr : MakeBeeper())
 {
     QGuiApplication::setDesktopFileName(QString::fromUtf8(res::kApplicationId));
     QApplication::setStyle(new KapuStyle);
@@ -43,7 +53,7 @@ CKAPUApp::~CKAPUApp() { delete m_pMainWnd.data(); }
 
 bool CKAPUApp::InitInstance()
 {
-    SdlBeeper* beeper = m_beeper.get();
+    DeviceBeeper* beeper = m_beeper.get();
     Beeper sound;  // muted: none, and the tone player stays silent
     if (beeper)
         sound = [beeper](std::uint32_t frequency, std::uint32_t duration) { return beeper->Beep(frequency, duration); };

@@ -9,7 +9,7 @@
 namespace kapu {
 
 class CMainFrame;
-class SdlBeeper;
+class DeviceBeeper;
 
 class CKAPUApp {
 public:
@@ -25,7 +25,7 @@ public:
 
 private:
     Options m_options;
-    std::unique_ptr<SdlBeeper> m_beeper;  // outlives the frame, whose view stops the tone player; none when muted
+    std::unique_ptr<DeviceBeeper> m_beeper;  // outlives the frame, whose view stops the tone player; none when muted
     QPointer<CMainFrame> m_pMainWnd;
 };
 

@@ -6,6 +6,8 @@
 #include <QProcessEnvironment>
 #include <functional>
 
+#include "support/program.h"
+
 namespace kapu {
 namespace {
 
@@ -21,7 +23,7 @@ Outcome Start(const QStringList& args, const std::function<void(QProcessEnvironm
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         env.remove(name);
     env.insert("LANG", "en_US.UTF-8");  // its English texts, whatever the machine speaks
-    env.insert("SDL_AUDIODRIVER", "dummy");
+    test::SilentSound(env);
     edit(env);
     QProcess process;
     process.setProcessEnvironment(env);

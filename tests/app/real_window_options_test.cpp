@@ -1,7 +1,8 @@
-// The options in a real X window: --mute opens no sound device (SDL's disk driver, which writes a file
-// as soon as the device opens, writes none), --sticky-mouse draws between clicks with no button held.
+// The options in a real X window: --mute opens no sound device (ALSA's file plugin as the default device,
+// which writes the tones into a file, writes none), --sticky-mouse draws between clicks with no button held.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "support/program.h"
@@ -26,9 +27,15 @@ TEST(RealWindowOptionsTest, MuteOpensNoSoundDeviceAlsoInTheChildLock)
         ASSERT_TRUE(x.Running());
         QTemporaryDir dir;
         const QString tones = dir.filePath("tones.raw");
+        const QString asoundrc = dir.filePath("asoundrc");
+        QFile config(asoundrc);
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(QStringLiteral("pcm.!default { type file slave.pcm { type null } file \"%1\" format raw }\n")
+                         .arg(tones)
+                         .toUtf8());
+        config.close();
         QProcessEnvironment env;
-        env.insert("SDL_AUDIODRIVER", "disk");
-        env.insert("SDL_DISKAUDIOFILE", tones);
+        test::SilentSound(env, asoundrc);
         test::RunningProgram program(x, env, run.args);
         ASSERT_TRUE(program.Started());
         x.Run("xdotool", {"windowfocus", "--sync", program.Window()});

@@ -1,5 +1,5 @@
 // A toddler at the keyboard: the real program (application object, main window, view, dialogs, the
-// SDL tone player) driven with random inputs of the kinds a small child makes. Runs on Qt's offscreen
+// tone player) driven with random inputs of the kinds a small child makes. Runs on Qt's offscreen
 // platform in a scratch directory; meant for the sanitizer build.
 //
 //   kapu_soak [--inputs N] [--seconds S] [--seed X] [--lock] [--sticky-mouse]
@@ -376,7 +376,9 @@ int main(int argc, char** argv)
             seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
+    // Sound into nothing, unless the caller chose where it goes.
+    if (qEnvironmentVariableIsEmpty("PULSE_SERVER")) qputenv("PULSE_SERVER", "unix:/nonexistent/kapu-soak/native");
+    if (qEnvironmentVariableIsEmpty("ALSA_CONFIG_PATH")) qputenv("ALSA_CONFIG_PATH", KAPU_SILENT_ASOUNDRC);
     QTemporaryDir scratch;  // the picture slots and frames land here
     if (!scratch.isValid() || !QDir::setCurrent(scratch.path())) return 2;
     std::printf("soak: seed %u, up to %ld inputs%s%s%s\n", seed, inputs,

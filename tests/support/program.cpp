@@ -19,6 +19,13 @@ RunningProgram::RunningProgram(const Xvfb& x, const QProcessEnvironment& extraEn
     m_started = true;
 }
 
+void SilentSound(QProcessEnvironment& env, const QString& asoundrc)
+{
+    env.insert("PULSE_SERVER", env.value("PULSE_SERVER", "unix:/nonexistent/kapu-test/native"));
+    env.insert("ALSA_CONFIG_PATH",
+               env.value("ALSA_CONFIG_PATH", asoundrc.isEmpty() ? KAPU_TEST_DIR "/support/silent.asoundrc" : asoundrc));
+}
+
 RunningProgram::RunningProgram(const QProcessEnvironment& env, const QStringList& args)
 {
     m_started = Start(env, args);
@@ -26,7 +33,7 @@ RunningProgram::RunningProgram(const QProcessEnvironment& env, const QStringList
 
 bool RunningProgram::Start(QProcessEnvironment env, const QStringList& args)
 {
-    env.insert("SDL_AUDIODRIVER", env.value("SDL_AUDIODRIVER", "dummy"));
+    SilentSound(env);
     m_process.setProcessEnvironment(env);
     m_process.setWorkingDirectory(m_dir.path());
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

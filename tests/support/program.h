@@ -10,6 +10,10 @@
 
 namespace kapu::test {
 
+// Sound that goes nowhere, whatever this machine has: no sound server to be found, ALSA's default device
+// playing into nothing (`asoundrc` for another configuration of the test's own). Keeps what `env` sets.
+void SilentSound(QProcessEnvironment& env, const QString& asoundrc = {});
+
 class RunningProgram {
 public:
     // Starts build/kapu on the display with a fresh temporary working directory, in Japanese unless

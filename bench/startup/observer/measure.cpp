@@ -86,8 +86,7 @@ Sample MeasureStart(const Program& program, const ScreenProbe& probe, const Targ
 
     const auto launchNs =
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
-    const std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy",
-                                          std::string(kTraceVariable) + "=" + std::to_string(launchNs.count())};
+    const std::vector<std::string> env = {std::string(kTraceVariable) + "=" + std::to_string(launchNs.count())};
     const Clock::time_point start = Clock::now();
     std::optional<Child> child = Child::Spawn(program.argv, env, stderrPath);
     if (!child) return Failed("could not start " + program.argv[0]);

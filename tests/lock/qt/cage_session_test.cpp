@@ -25,7 +25,7 @@ TEST(CageSessionTest, TheWayOutEndsTheSession)
     env.insert("WLR_BACKENDS", "x11");
     env.insert("WLR_RENDERER", "pixman");
     env.insert("QT_QPA_PLATFORM", "wayland");
-    env.insert("SDL_AUDIODRIVER", "dummy");
+    test::SilentSound(env);
     const test::SharedProgram kapu(QStringLiteral(KAPU_BINARY));  // cage runs as nobody under root
     ASSERT_FALSE(kapu.Path().isEmpty());
     test::Compositor cage("cage", {"--", kapu.Path(), "--lock"}, env);

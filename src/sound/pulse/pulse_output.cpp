@@ -1,0 +1,210 @@
+#include "sound/pulse/pulse_output.h"
+
+#include <algorithm>
+
+namespace kapu {
+namespace {
+
+// The latency the stream asks for: low enough that a tone follows its key closely, high enough that a
+// busy machine does not starve the server.
+constexpr pa_usec_t kTargetLatency = 10 * PA_USEC_PER_MSEC;
+// A server that has asked for no samples this long after it should have played ours through has stopped.
+constexpr std::chrono::milliseconds kAnswerWithin{500};
+// A lost server is looked for again this often.
+constexpr pa_usec_t kReconnectInterval = 250 * PA_USEC_PER_MSEC;
+constexpr pa_sample_spec kSpec = {PA_SAMPLE_S16NE, AudioDevice::kSampleRate, 1};
+constexpr std::size_t kBytesPerSample = sizeof(std::int16_t);
+
+}  // namespace
+
+// The loop's lock for a scope, from a thread other than the loop's.
+class PulseOutput::LoopLock {
+public:
+    explicit LoopLock(pa_threaded_mainloop* loop) : m_loop(loop) { pa_threaded_mainloop_lock(m_loop); }
+    ~LoopLock() { pa_threaded_mainloop_unlock(m_loop); }
+    LoopLock(const LoopLock&) = delete;
+    LoopLock& operator=(const LoopLock&) = delete;
+
+private:
+    pa_threaded_mainloop* m_loop;
+};
+
+PulseOutput::~PulseOutput()
+{
+    if (m_loop == nullptr) return;
+    // The loop's thread only ever waits in poll: stopping it is bounded whatever the server does.
+    pa_threaded_mainloop_stop(m_loop);
+    Disconnect();
+    if (m_timer != nullptr) pa_threaded_mainloop_get_api(m_loop)->time_free(m_timer);
+    pa_threaded_mainloop_free(m_loop);
+}
+
+void PulseOutput::Start()
+{
+    if (m_loop != nullptr) return;
+    m_loop = pa_threaded_mainloop_new();
+    if (m_loop == nullptr || pa_threaded_mainloop_start(m_loop) < 0) {
+        m_status.store(Status::Absent, std::memory_order_release);
+        return;
+    }
+    // Even the first connection is made on the loop's thread: finding the server reads files and may ask
+    // the X server, which the caller should not wait for.
+    LoopLock lock(m_loop);
+    ConnectLater(0);
+}
+
+void PulseOutput::ConnectLater(pa_usec_t delay)
+{
+    timeval when{};
+    pa_timeval_add(pa_gettimeofday(&when), delay);
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop);
+    if (m_timer != nullptr)
+        api->time_restart(m_timer, &when);
+    else
+        m_timer = api->time_new(api, &when, &PulseOutput::OnTimer, this);
+}
+
+void PulseOutput::OnTimer(pa_mainloop_api* api, pa_time_event* event, const struct timeval*, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    api->time_free(event);
+    output->m_timer = nullptr;
+    output->Disconnect();
+    if (output->m_status.load(std::memory_order_relaxed) != Status::Absent) output->Connect();
+}
+
+void PulseOutput::Connect()
+{
+    m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "KAPU");
+    if (m_context == nullptr) return Lose();
+    pa_context_set_state_callback(m_context, &PulseOutput::OnContextState, this);
+    // Never start a server of our own. The first connection finds out whether there is a server at all;
+    // after that, a server that is away is waited for.
+    const auto flags = static_cast<pa_context_flags_t>(PA_CONTEXT_NOAUTOSPAWN | (m_wasReady ? PA_CONTEXT_NOFAIL : 0));
+    if (pa_context_connect(m_context, nullptr, flags, nullptr) < 0) Lose();
+}
+
+void PulseOutput::OnContextState(pa_context* context, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    switch (pa_context_get_state(context)) {
+    case PA_CONTEXT_READY: output->OpenStream(); break;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED: output->Lose(); break;
+    default: break;
+    }
+}
+
+void PulseOutput::OpenStream()
+{
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+    m_stream = pa_stream_new_with_proplist(m_context, "Tones", &kSpec, nullptr, properties);
+    pa_proplist_free(properties);
+    if (m_stream == nullptr) return Lose();
+    pa_stream_set_state_callback(m_stream, &PulseOutput::OnStreamState, this);
+    pa_stream_set_write_callback(m_stream, &PulseOutput::OnStreamWrite, this);
+    // No prebuffering: a tone plays as soon as its first samples are there.
+    const auto maximum = static_cast<std::uint32_t>(-1);
+    const pa_buffer_attr attributes = {maximum, static_cast<std::uint32_t>(pa_usec_to_bytes(kTargetLatency, &kSpec)), 0,
+                                       maximum, maximum};
+    m_lastAsked = Clock::now();
+    m_playedBy = m_lastAsked;
+    if (pa_stream_connect_playback(m_stream, nullptr, &attributes, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
+        Lose();
+}
+
+void PulseOutput::OnStreamState(pa_stream* stream, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    switch (pa_stream_get_state(stream)) {
+    case PA_STREAM_READY: {
+        const pa_buffer_attr* attributes = pa_stream_get_buffer_attr(stream);
+        const std::uint32_t bytes = attributes != nullptr ? attributes->tlength : 0;
+        output->m_bufferTime = std::chrono::microseconds(pa_bytes_to_usec(bytes, &kSpec));
+        output->m_wasReady = true;
+        output->m_status.store(Status::Ready, std::memory_order_release);
+        break;
+    }
+    case PA_STREAM_FAILED:
+    case PA_STREAM_TERMINATED:
+        // The sink went away or the connection did: start afresh with a new connection.
+        output->Lose();
+        break;
+    default: break;
+    }
+}
+
+void PulseOutput::Lose()
+{
+    m_status.store(m_wasReady ? Status::Connecting : Status::Absent, std::memory_order_release);
+    // Nothing more from the old connection. It is let go from the timer rather than here, inside one of
+    // libpulse's own callbacks, which still uses it after this returns.
+    if (m_stream != nullptr) {
+        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+        pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+    }
+    if (m_context != nullptr) pa_context_set_state_callback(m_context, nullptr, nullptr);
+    // Without a server at the first try this output is done, and another kind takes over; otherwise the
+    // server is looked for again.
+    ConnectLater(m_wasReady ? kReconnectInterval : 0);
+}
+
+void PulseOutput::Disconnect()
+{
+    // The callbacks go first: a disconnect reports its own state change, which must not come back.
+    if (m_stream != nullptr) {
+        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+        pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+        pa_stream_disconnect(m_stream);
+        pa_stream_unref(m_stream);
+        m_stream = nullptr;
+    }
+    if (m_context != nullptr) {
+        pa_context_set_state_callback(m_context, nullptr, nullptr);
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+        m_context = nullptr;
+    }
+}
+
+void PulseOutput::OnStreamWrite(pa_stream*, std::size_t bytes, void* self)
+{
+    static_cast<PulseOutput*>(self)->Feed(bytes);
+}
+
+void PulseOutput::Feed(std::size_t bytes)
+{
+    m_lastAsked = Clock::now();
+    // Silence between tones keeps the stream running, and a tone replaces it from the server's read
+    // position. A stream corked between tones starts its tones as soon (bench/sound_latency.sh), but
+    // corked on the server's report of running dry it may be corked under a tone whose samples came
+    // after that report, splitting the tone.
+    m_silence.resize(std::max(m_silence.size(), bytes));
+    if (pa_stream_write(m_stream, m_silence.data(), bytes, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
+}
+
+bool PulseOutput::Queue(std::span<const std::int16_t> samples)
+{
+    if (m_loop == nullptr) return false;
+    LoopLock lock(m_loop);
+    if (m_stream == nullptr || m_status.load(std::memory_order_relaxed) != Status::Ready) return false;
+    // A server that has not asked for samples since it should have played ours through has stopped
+    // answering: the tone is refused rather than piled up for it.
+    const auto now = Clock::now();
+    if (now > std::max(m_lastAsked, m_playedBy) + kAnswerWithin) return false;
+    // The whole tone at once: the server holds it, so a busy machine cannot starve it in the middle. Once
+    // the last tone has been played through, it starts where the server reads now, over the silence
+    // (which may have run behind the server on a busy machine); before, it follows the last tone.
+    const bool playedThrough = now >= m_playedBy + m_bufferTime;
+    const pa_seek_mode_t seek = playedThrough ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE;
+    if (pa_stream_write(m_stream, samples.data(), samples.size_bytes(), nullptr, 0, seek) < 0) return false;
+    m_playedBy = std::max(now, m_playedBy) + std::chrono::microseconds(samples.size() * 1000000 / kSampleRate);
+    return true;
+}
+
+std::size_t PulseOutput::QueuedSamples() { return 0; }  // the server holds every tone it was handed
+
+void PulseOutput::Drop() {}
+
+}  // namespace kapu

@@ -1,0 +1,250 @@
+// The tones through a real sound server of the test's own, PulseAudio and PipeWire's pulse server, heard
+// on its sink's monitor: whole and in tune, and back after every kind of outage (killed, frozen,
+// restarted) whatever the keys did meanwhile. Clock readings only detect a hang with a generous bound.
+#include "sound/pulse/pulse_output.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <tuple>
+
+#include "sound/device_beeper.h"
+#include "sound/pulse/pulse_server.h"
+#include "sound/tone_analysis.h"
+#include "sound/tone_player.h"
+
+namespace kapu {
+namespace {
+
+using test::PulseServer;
+using test::WaitUntil;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+using namespace std::chrono_literals;
+
+constexpr std::uint32_t kToneMs = 150;    // a note key's tone
+constexpr milliseconds kAutoRepeat{40};   // a held key's presses
+constexpr milliseconds kHeardWait{5000};  // a sounded tone reaches the recording within this
+constexpr milliseconds kBound{20000};     // only a hang takes this long
+constexpr milliseconds kHang{2000};       // the most the end may take with the server frozen
+constexpr int kMostPresses = 5;           // sound is back within this many presses of the server's return
+
+using Kind = PulseServer::Kind;
+
+std::string KindName(Kind kind) { return kind == Kind::PulseAudio ? "PulseAudio" : "PipeWire"; }
+
+// The program's sound as it is put together: the tone player on a beeper with the server's output.
+class SoundServerFixture {
+public:
+    void StartServer(Kind kind)
+    {
+        const std::string missing = PulseServer::Missing(kind);
+        if (!missing.empty()) {
+            if (std::getenv("CI") != nullptr) FAIL() << missing << " needed (scripts/install-deps.sh)";
+            GTEST_SKIP() << "not installed: " << missing;
+        }
+        m_server = std::make_unique<PulseServer>(kind);
+        ASSERT_TRUE(m_server->Start(kBound)) << m_server->Log();
+        setenv("PULSE_SERVER", m_server->Address().c_str(), 1);
+    }
+    void StopAll()
+    {
+        m_player.reset();
+        m_beeper.reset();
+        unsetenv("PULSE_SERVER");
+    }
+
+    // The beeper and its player, the output ready and the monitor recorded.
+    void StartSound()
+    {
+        m_beeper = std::make_unique<DeviceBeeper>(
+            std::vector<DeviceBeeper::DeviceMaker>{[] { return std::make_unique<PulseOutput>(); }});
+        m_beeper->StartOpening();
+        ASSERT_TRUE(m_beeper->WaitForReady(kBound)) << m_server->Log();
+        m_player =
+            std::make_unique<TonePlayer>([this](std::uint32_t f, std::uint32_t d) { return m_beeper->Beep(f, d); });
+        m_player->StartTonePlayer();
+        ASSERT_TRUE(m_server->StartRecording(kBound));
+    }
+
+    void HoldKey(milliseconds held)
+    {
+        for (const auto from = Clock::now(); Clock::now() - from < held; std::this_thread::sleep_for(kAutoRepeat))
+            m_player->QueueTone(440, kToneMs);
+    }
+    bool Drained() const
+    {
+        return WaitUntil(kBound, [&] { return m_player->QueuedCount() == 0; });
+    }
+    // One key press, its tone played to its end, then a bounded wait for it to reach the monitor.
+    bool PressIsHeard()
+    {
+        const std::size_t before = m_server->LoudSamples();
+        m_player->QueueTone(523, kToneMs);
+        EXPECT_TRUE(Drained());
+        return WaitUntil(kHeardWait, [&] { return m_server->LoudSamples() > before; });
+    }
+
+    std::unique_ptr<PulseServer> m_server;
+    std::unique_ptr<DeviceBeeper> m_beeper;
+    std::unique_ptr<TonePlayer> m_player;
+};
+
+// Single presses apart, then a held key's two tones queued together: each tone reaches the sink whole,
+// in tune, in order, the held ones one right after the other (seamless, or apart by at most a buffer of
+// silence when the server asked for more before the second tone came).
+class PulseOutputTest : public SoundServerFixture, public ::testing::TestWithParam<Kind> {
+protected:
+    void SetUp() override { StartServer(GetParam()); }
+    void TearDown() override { StopAll(); }
+};
+
+TEST_P(PulseOutputTest, TonesReachTheSinkWholeInTuneAndInOrder)
+{
+    StartSound();
+    for (std::uint32_t f : {262u, 440u, 587u}) {
+        m_player->QueueTone(f, kToneMs);
+        ASSERT_TRUE(Drained());
+        std::this_thread::sleep_for(60ms);  // the key is up: a quiet stretch between the tones
+    }
+    m_player->QueueTone(660, kToneMs);
+    m_player->QueueTone(660, kToneMs);
+    ASSERT_TRUE(Drained());
+    std::vector<test::Segment> tones;
+    std::vector<std::int16_t> samples;
+    WaitUntil(kHeardWait, [&] {
+        samples = m_server->Recording();
+        tones = test::FindTones(samples);
+        return tones.size() >= 4 && samples.size() - tones.back().end > AudioDevice::kSampleRate / 10;
+    });
+    ASSERT_GE(tones.size(), 4u);
+    ASSERT_LE(tones.size(), 5u);
+    const double pitch[] = {262, 440, 587};
+    for (std::size_t t = 0; t < 3; ++t) {
+        EXPECT_NEAR(tones[t].Milliseconds(), kToneMs, 2.0) << "tone " << t;
+        EXPECT_NEAR(test::MeasureFrequency(samples, tones[t]), pitch[t], pitch[t] * 0.01) << "tone " << t;
+    }
+    // The held key's tones, seamless or apart by less than a buffer of silence.
+    const test::Segment held{tones[3].begin, tones.back().end};
+    EXPECT_GE(held.Milliseconds(), 2 * kToneMs - 2.0);
+    EXPECT_LE(held.Milliseconds(), 2 * kToneMs + 20.0);
+    const std::size_t toneSamples = kToneMs * AudioDevice::kSampleRate / 1000;
+    for (const test::Segment tone : {test::Segment{held.begin, held.begin + toneSamples - 480},
+                                     test::Segment{held.end - toneSamples + 480, held.end}})
+        EXPECT_NEAR(test::MeasureFrequency(samples, tone), 660, 6.6);
+}
+
+// The outages: what the server and the keys do before the server is back. After each, sound returns
+// within a few presses.
+struct Outage {
+    const char* name;
+    std::function<void(SoundServerFixture&, PulseServer&)> run;
+};
+
+class PulseOutageTest : public SoundServerFixture, public ::testing::TestWithParam<std::tuple<Kind, Outage>> {
+protected:
+    void SetUp() override { StartServer(std::get<0>(GetParam())); }
+    void TearDown() override { StopAll(); }
+};
+
+TEST_P(PulseOutageTest, SoundComesBackAfterTheServerDoes)
+{
+    StartSound();
+    ASSERT_TRUE(PressIsHeard()) << "the monitor does not hear the tones";
+    std::get<1>(GetParam()).run(*this, *m_server);
+    ASSERT_TRUE(Drained()) << "the tones do not keep their pace while the server is away";
+    ASSERT_TRUE(m_server->Start(kBound)) << m_server->Log();
+    ASSERT_TRUE(m_server->StartRecording(kBound));
+    int presses = 0;
+    bool heard = false;
+    while (!heard && presses < kMostPresses) {
+        ++presses;
+        heard = PressIsHeard();
+        if (!heard) std::this_thread::sleep_for(300ms);  // the key is up between presses
+    }
+    EXPECT_TRUE(heard) << "silent after " << presses << " presses";
+    RecordProperty("presses", presses);
+}
+
+constexpr milliseconds kLongHold{8000};
+
+const Outage kOutages[] = {
+    {"KilledUnderAHeldKey",
+     [](SoundServerFixture& test, PulseServer& server) {
+         test.HoldKey(1000ms);
+         server.Kill();
+         test.HoldKey(kLongHold);
+     }},
+    {"KilledThenAKeyHeldWhileGone",
+     [](SoundServerFixture& test, PulseServer& server) {
+         server.Kill();
+         std::this_thread::sleep_for(1000ms);
+         test.HoldKey(kLongHold);
+     }},
+    {"KilledThenSinglePressesWhileGone",
+     [](SoundServerFixture& test, PulseServer& server) {
+         server.Kill();
+         for (int press = 0; press < 5; ++press) {
+             test.HoldKey(kAutoRepeat);
+             std::this_thread::sleep_for(600ms);
+         }
+     }},
+    {"FrozenUnderAHeldKeyThenKilled",
+     [](SoundServerFixture& test, PulseServer& server) {
+         test.HoldKey(1000ms);
+         server.Freeze();
+         test.HoldKey(kLongHold);
+         server.Kill();
+     }},
+    // PipeWire's pulse server alone, PipeWire staying (PulseAudio: the whole server).
+    {"PulseServerKilledUnderAHeldKey",
+     [](SoundServerFixture& test, PulseServer& server) {
+         test.HoldKey(1000ms);
+         server.KillPulseServer();
+         test.HoldKey(2000ms);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Outages, PulseOutageTest,
+                         ::testing::Combine(::testing::Values(Kind::PulseAudio, Kind::PipeWire),
+                                            ::testing::ValuesIn(kOutages)),
+                         [](const ::testing::TestParamInfo<std::tuple<Kind, Outage>>& info) {
+                             return KindName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                         });
+
+// A frozen server holds up neither a held key's tones nor the end of the sound.
+TEST_P(PulseOutputTest, AFrozenServerHoldsUpNeitherTheTonesNorTheEnd)
+{
+    StartSound();
+    ASSERT_TRUE(PressIsHeard());
+    m_server->Freeze();
+    HoldKey(1000ms);
+    EXPECT_TRUE(Drained());
+    HoldKey(300ms);
+    const auto start = Clock::now();
+    m_player.reset();
+    m_beeper.reset();
+    EXPECT_LT(Clock::now() - start, kHang);
+    m_server->Thaw();
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, PulseOutputTest, ::testing::Values(Kind::PulseAudio, Kind::PipeWire),
+                         [](const ::testing::TestParamInfo<Kind>& info) { return KindName(info.param); });
+
+// With no server to be found, the output says so, so that another kind can take over.
+TEST(PulseOutputAbsentTest, WithoutAServerTheOutputIsAbsent)
+{
+    setenv("PULSE_SERVER", "unix:/nonexistent/kapu/native", 1);
+    PulseOutput output;
+    output.Start();
+    EXPECT_TRUE(WaitUntil(kBound, [&] { return output.CurrentStatus() == AudioDevice::Status::Absent; }));
+    EXPECT_FALSE(output.Queue(std::vector<std::int16_t>(480)));
+    unsetenv("PULSE_SERVER");
+}
+
+}  // namespace
+}  // namespace kapu

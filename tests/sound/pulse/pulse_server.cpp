@@ -1,0 +1,230 @@
+#include "sound/pulse/pulse_server.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace kapu::test {
+namespace {
+
+// A child process started with execve, its output into `out` and `log`; -1 when it could not start.
+// Everything it needs is prepared before the fork: the test process has threads.
+pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& out,
+            const std::string& log, const passwd* runAs)
+{
+    std::vector<char*> args, envp;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    args.push_back(nullptr);
+    envp.push_back(nullptr);
+    const uid_t uid = runAs != nullptr ? runAs->pw_uid : 0;
+    const gid_t gid = runAs != nullptr ? runAs->pw_gid : 0;
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    const int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (outFd < 0 || logFd < 0 || dup2(outFd, STDOUT_FILENO) < 0 || dup2(logFd, STDERR_FILENO) < 0) _exit(125);
+    if (runAs != nullptr && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)) _exit(126);
+    execve(args[0], args.data(), envp.data());
+    _exit(127);
+}
+
+void Stop(pid_t& pid)
+{
+    if (pid <= 0) return;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    pid = -1;
+}
+
+int servers = 0;  // made by this process, each with a folder of its own
+
+}  // namespace
+
+std::string FindProgram(const char* name)
+{
+    for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"}) {
+        const std::filesystem::path path = std::filesystem::path(dir) / name;
+        if (access(path.c_str(), X_OK) == 0) return path.string();
+    }
+    return {};
+}
+
+std::string PulseServer::Missing(Kind kind)
+{
+    std::vector<const char*> programs = {"parec", "pactl"};
+    if (kind == Kind::PulseAudio) programs.push_back("pulseaudio");
+    if (kind == Kind::PipeWire)
+        programs.insert(programs.end(), {"pipewire", "pipewire-pulse", "wireplumber", "dbus-daemon"});
+    std::string missing;
+    for (const char* program : programs)
+        if (FindProgram(program).empty()) missing += std::string(missing.empty() ? "" : ", ") + program;
+    return missing;
+}
+
+PulseServer::PulseServer(Kind kind)
+    : m_kind(kind),
+      m_dir(std::filesystem::temp_directory_path() /
+            ("kapu-pulse-" + std::to_string(getpid()) + "-" + std::to_string(++servers)))
+{
+    std::filesystem::remove_all(m_dir);
+    std::filesystem::create_directories(m_dir);
+    if (getuid() == 0) m_runAs = getpwnam("nobody");
+    if (m_runAs != nullptr && chown(m_dir.c_str(), m_runAs->pw_uid, m_runAs->pw_gid) != 0)
+        std::perror("pulse test: chown of the server's folder");
+    chmod(m_dir.c_str(), 0700);
+    std::ofstream(m_dir / "server.pa") << "load-module module-null-sink sink_name=kapu rate=48000 channels=1\n"
+                                          "set-default-sink kapu\n"
+                                          "load-module module-native-protocol-unix auth-anonymous=1 socket="
+                                       << Socket() << "\n";
+}
+
+PulseServer::~PulseServer()
+{
+    Thaw();
+    Kill();
+    std::filesystem::remove_all(m_dir);
+}
+
+std::string PulseServer::Log() const
+{
+    std::ifstream in(m_dir / "server.log");
+    std::stringstream text;
+    text << in.rdbuf() << "exit status " << m_exitStatus << "\n";
+    return text.str();
+}
+
+pid_t PulseServer::Run(const std::string& program, std::vector<std::string> args) const
+{
+    const std::string dir = m_dir.string();
+    args.insert(args.begin(), FindProgram(program.c_str()));
+    return Spawn(
+        args,
+        {"HOME=" + dir, "XDG_RUNTIME_DIR=" + dir, "XDG_CONFIG_HOME=" + dir + "/config",
+         "XDG_STATE_HOME=" + dir + "/state", "PULSE_STATE_PATH=" + dir + "/state",
+         // PipeWire's pulse server makes its socket in XDG_RUNTIME_DIR/pulse/, PulseAudio here.
+         m_kind == Kind::PulseAudio ? "PULSE_RUNTIME_PATH=" + dir : "PULSE_RUNTIME_PATH=" + dir + "/pulse",
+         "DBUS_SESSION_BUS_ADDRESS=unix:path=" + dir + "/bus", "PULSE_SERVER=" + Address(), "PATH=/usr/bin:/bin"},
+        dir + "/server.log", dir + "/server.log", m_runAs);
+}
+
+bool PulseServer::Start(std::chrono::milliseconds limit)
+{
+    const std::string dir = m_dir.string();
+    if (m_kind == Kind::PulseAudio) {
+        m_server = Run("pulseaudio", {"-n", "-F", dir + "/server.pa", "--daemonize=no", "--use-pid-file=no",
+                                      "--exit-idle-time=-1", "--log-target=stderr", "--log-level=error"});
+        return m_server > 0 && WaitUntil(limit, [&] { return Answers() || Exited(); }) && Answers();
+    }
+    if (!m_behind.empty()) return StartPulse(limit);  // PipeWire still runs: its pulse server alone
+    // PipeWire's session manager wants a session bus; PipeWire takes clients once its socket is there.
+    m_behind.push_back(Run("dbus-daemon", {"--session", "--nofork", "--address=unix:path=" + dir + "/bus"}));
+    if (!WaitUntil(limit, [&] { return std::filesystem::exists(m_dir / "bus"); })) return false;
+    m_behind.push_back(Run("pipewire"));
+    if (!WaitUntil(limit, [&] { return std::filesystem::exists(m_dir / "pipewire-0"); })) return false;
+    m_behind.push_back(Run("wireplumber"));
+    return StartPulse(limit);
+}
+
+bool PulseServer::StartPulse(std::chrono::milliseconds limit)
+{
+    m_server = Run("pipewire-pulse");
+    if (!WaitUntil(limit, [&] { return Answers() || Exited(); }) || !Answers()) return false;
+    // The null sink is the pulse server's own module: made again at each of its starts.
+    const auto pactl = [&](std::vector<std::string> args) {
+        pid_t pid = Run("pactl", std::move(args));
+        int status = -1;
+        const bool ended = WaitUntil(limit, [&] { return waitpid(pid, &status, WNOHANG) == pid; });
+        if (!ended) Stop(pid);
+        return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    return pactl({"load-module", "module-null-sink", "sink_name=kapu", "rate=48000", "channels=1"}) &&
+           WaitUntil(limit, [&] {
+               return pactl({"set-default-sink", "kapu"});
+           });
+}
+
+void PulseServer::Kill()
+{
+    Stop(m_recorder);
+    Stop(m_server);
+    for (pid_t& pid : m_behind) Stop(pid);
+    m_behind.clear();
+}
+
+void PulseServer::KillPulseServer()
+{
+    if (m_kind == Kind::PulseAudio) return Kill();
+    Stop(m_recorder);
+    Stop(m_server);
+}
+
+void PulseServer::Freeze()
+{
+    if (m_server > 0) kill(m_server, SIGSTOP);
+}
+
+void PulseServer::Thaw()
+{
+    if (m_server > 0) kill(m_server, SIGCONT);
+}
+
+bool PulseServer::StartRecording(std::chrono::milliseconds limit)
+{
+    Stop(m_recorder);
+    m_recording = (m_dir / ("monitor-" + std::to_string(++m_recordings) + ".raw")).string();
+    std::ofstream(m_recording).flush();
+    m_recorder =
+        Spawn({FindProgram("parec"), "--device=kapu.monitor", "--raw", "--format=s16le", "--rate=48000", "--channels=1",
+               "--latency-msec=20"},
+              {"PULSE_SERVER=" + Address(), "HOME=" + m_dir.string()}, m_recording, m_dir / "recorder.log", m_runAs);
+    return m_recorder > 0 && WaitUntil(limit, [&] { return std::filesystem::file_size(m_recording) > 0; });
+}
+
+std::vector<std::int16_t> PulseServer::Recording() const
+{
+    std::ifstream in(m_recording, std::ios::binary);
+    std::vector<std::int16_t> samples;
+    std::int16_t sample;
+    while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) samples.push_back(sample);
+    return samples;
+}
+
+std::size_t PulseServer::LoudSamples() const
+{
+    std::size_t loud = 0;
+    for (const std::int16_t sample : Recording()) loud += std::abs(int{sample}) > 100;
+    return loud;
+}
+
+bool PulseServer::Answers() const
+{
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    Socket().copy(address.sun_path, sizeof address.sun_path - 1);
+    const bool answers = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return answers;
+}
+
+bool PulseServer::Exited()
+{
+    int status = 0;
+    if (waitpid(m_server, &status, WNOHANG) != m_server) return false;
+    m_server = -1;
+    m_exitStatus = status;
+    return true;
+}
+
+}  // namespace kapu::test

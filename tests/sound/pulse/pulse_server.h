@@ -1,0 +1,89 @@
+// A private sound server for the tests: PulseAudio, or PipeWire with its pulse server and session
+// manager on a session bus of their own (as `nobody` when the test runs as root, as the servers refuse
+// root), with a null sink at the beeper's own rate, its monitor recorded so that a test hears what
+// reached the sink. It can be killed, stopped (SIGSTOP), let go on, and started again; PipeWire's pulse
+// server also on its own.
+#pragma once
+
+#include <pwd.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace kapu::test {
+
+// Waits at most `limit` for `done`, looking every 10 ms.
+template <typename Predicate>
+bool WaitUntil(std::chrono::milliseconds limit, Predicate done);
+
+// The full path of an installed program, or empty.
+std::string FindProgram(const char* name);
+
+class PulseServer {
+public:
+    enum class Kind { PulseAudio, PipeWire };
+
+    // Empty when the programs it needs are not installed, else their names.
+    static std::string Missing(Kind kind);
+
+    explicit PulseServer(Kind kind = Kind::PulseAudio);
+    ~PulseServer();
+    PulseServer(const PulseServer&) = delete;
+    PulseServer& operator=(const PulseServer&) = delete;
+
+    // What a client sets PULSE_SERVER to.
+    std::string Address() const { return "unix:" + Socket(); }
+    std::string Log() const;
+
+    // Starts the server (what of PipeWire's set is not running) and waits at most `limit` for it to take
+    // connections with its null sink.
+    bool Start(std::chrono::milliseconds limit);
+    // As a crash: the server (PipeWire's whole set) and the recorder that was listening to it.
+    void Kill();
+    // As a crash of PipeWire's pulse server alone, PipeWire staying (PulseAudio: as Kill).
+    void KillPulseServer();
+    // Freezes the server the clients talk to (SIGSTOP) or lets it go on (SIGCONT).
+    void Freeze();
+    void Thaw();
+
+    // Records the sink's monitor afresh; true once samples arrive (silence included).
+    bool StartRecording(std::chrono::milliseconds limit);
+    // The recording so far.
+    std::vector<std::int16_t> Recording() const;
+    // Samples of the recording so far that are not silence.
+    std::size_t LoudSamples() const;
+
+private:
+    std::string Socket() const { return (m_dir / (m_kind == Kind::PipeWire ? "pulse/native" : "native")).string(); }
+    pid_t Run(const std::string& program, std::vector<std::string> args = {}) const;
+    bool StartPulse(std::chrono::milliseconds limit);
+    bool Answers() const;
+    bool Exited();
+
+    Kind m_kind;
+    std::filesystem::path m_dir;
+    const passwd* m_runAs = nullptr;
+    pid_t m_server = -1, m_recorder = -1;  // the server the clients talk to
+    std::vector<pid_t> m_behind;           // PipeWire's session bus, PipeWire, its session manager
+    int m_recordings = 0;
+    int m_exitStatus = 0;  // of a server that ended by itself
+    std::string m_recording;
+};
+
+template <typename Predicate>
+bool WaitUntil(std::chrono::milliseconds limit, Predicate done)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+}  // namespace kapu::test
