@@ -59,12 +59,12 @@ string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "rubber-band lines), play the keyboard like a piano (each key a tone and a"
   "shape), keep four pictures and play them as a flip-book. A child lock fills"
   "the screen and keeps the desktop's shortcuts away; a parent leaves it with"
-  "Ctrl+Shift and q, u, i, t. The user interface is Japanese or English, as"
-  "the desktop's language asks.")
+  "Ctrl+Shift and q, u, i, t. Menus and dialogs follow the desktop's language,"
+  "in English where the program does not speak it.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # kapu_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libqt6waylandclient6 (>= 6.4), libsdl2-2.0-0 (>= 2.0.10), libc6, libstdc++6, fonts-ipafont-gothic, qt6-translations-l10n, qt6-wayland, libxcb1, libxcb-screensaver0, libwayland-client0")
+  "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libqt6waylandclient6 (>= 6.4), libsdl2-2.0-0 (>= 2.0.10), libc6, libstdc++6, fonts-ipafont-gothic, fonts-noto-core, fonts-noto-cjk, qt6-translations-l10n, qt6-wayland, libxcb1, libxcb-screensaver0, libwayland-client0")
 # The Wayland login session runs the program under cage, which does not start without Xwayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cage, xwayland")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

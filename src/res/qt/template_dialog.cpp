@@ -139,6 +139,9 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
     const res::PixelRect size = res::DialogUnitsToPixels({0, 0, m_template.cx, m_template.cy}, m_baseX, m_baseY);
     setFixedSize(size.width, size.height);
     for (std::size_t i = 0; i < placed.size(); ++i) {
+        // A right-to-left language reads the dialog from its right edge: every control mirrored, a widened
+        // one growing to the left (Qt mirrors what layouts place, not places given by hand).
+        if (isRightToLeft()) rects[i].moveLeft(size.width - rects[i].left() - rects[i].width());
         placed[i].widget->setGeometry(rects[i]);
         if (placed[i].control->kind == res::ControlKind::Icon) {  // the application icon, as large as its place allows
             const int edge = std::min(rects[i].width(), rects[i].height());
