@@ -228,8 +228,10 @@ TEST(LanguageTest, EveryTextFitsItsControlInTheTemplatesLayoutAndNoControlsOverl
                     // A control may be wider than its template where the room beside it lets its text show whole.
                     const QRect g = w->geometry();
                     const int start = mirrored ? size.width - (g.x() + g.width()) : g.x();
+                    // A left-to-right mark may keep a Latin text's order in a right-to-left dialog.
+                    const QString shown = ShownTexts(*w).value(0).remove(QChar(0x200E));
                     return QPoint(start, g.y()) == QPoint(p.x, p.y) && g.height() == p.height && g.width() >= p.width &&
-                           ShownTexts(*w).value(0) == text;
+                           shown == text;
                 });
                 ASSERT_NE(it, unmatched.end()) << text.toStdString();
                 EXPECT_LE(NeededWidth(*it), (*it)->width()) << text.toStdString();
