@@ -59,15 +59,15 @@ string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "rubber-band lines), play the keyboard like a piano (each key a tone and a"
   "shape), keep four pictures and play them as a flip-book. A child lock fills"
   "the screen and keeps the desktop's shortcuts away; a parent leaves it with"
-  "Ctrl+Shift and q, u, i, t. The user interface is Japanese or English, as"
-  "the desktop's language asks.")
+  "Ctrl+Shift and q, u, i, t. Menus and dialogs follow the desktop's language,"
+  "in English where the program does not speak it.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # kapu_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # The libraries the program links come from dpkg-shlibdeps, so that each release gets its own package names
 # (Debian 13 renamed several); the rest is what the program loads or reads at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-ipafont-gothic, qt6-translations-l10n, qt6-wayland")
+  "fonts-ipafont-gothic, fonts-noto-core, fonts-noto-cjk, qt6-translations-l10n, qt6-wayland")
 # The Wayland login session runs the program under cage, which does not start without Xwayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cage, xwayland")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

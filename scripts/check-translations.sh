@@ -6,6 +6,7 @@
 #   scripts/check-translations.sh            check (part of the tests)
 #   scripts/check-translations.sh --update   refresh src/res/translations/*.ts
 #   scripts/check-translations.sh --update fr   the same, making kapu_fr.ts for a new language
+# It also checks that every language has its lines in the desktop entry and the AppStream metadata.
 # LUPDATE and LRELEASE may name the tools; by default Qt's own.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -48,4 +49,27 @@ for ts in "$root"/src/res/translations/kapu_*.ts; do
   fi
 done
 [[ $status -eq 0 ]] || echo "check-translations: run scripts/check-translations.sh --update, then translate in Qt Linguist (linguist src/res/translations/kapu_<language>.ts)" >&2
+
+# What the desktop shows before the program runs has its own lines per language, one place each: the
+# desktop entry (name, generic name, comment, keywords, and the name of the child-lock action) and the
+# AppStream metadata (summary, the description's three paragraphs, the language list). English is the
+# files' untagged text.
+desktop="$root/src/res/desktop/OKAREMU.KAPU.FORWIN.100.desktop"
+metainfo="$root/src/res/desktop/okaremu.kapu.forwin._100.metainfo.xml"
+paragraphs=$(grep -c '^ *<p>$' "$metainfo")
+for ts in "$root"/src/res/translations/kapu_*.ts; do
+  language=$(basename "$ts" .ts)
+  language=${language#kapu_}
+  [[ $language == en ]] && continue
+  missing=()
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=." "$desktop" || missing+=("desktop entry: $key[$language]")
+  done
+  [[ $(grep -c "^Name\[$language\]=." "$desktop") -eq 2 ]] || missing+=("desktop entry: the child-lock action's Name[$language]")
+  grep -q "<summary xml:lang=\"$language\">" "$metainfo" || missing+=("metainfo: summary")
+  [[ $(grep -c "<p xml:lang=\"$language\">" "$metainfo") -eq $paragraphs ]] ||
+    missing+=("metainfo: the description's $paragraphs paragraphs")
+  grep -q "<lang percentage=\"100\">$language</lang>" "$metainfo" || missing+=("metainfo: <lang>")
+  for m in "${missing[@]}"; do echo "check-translations: $language: no text in the $m" >&2; status=1; done
+done
 exit $status

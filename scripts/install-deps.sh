@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libpulse-dev libasound2-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic fonts-noto-core fonts-noto-cjk
   xvfb xauth xdotool x11-utils imagemagick libxcb1-dev libxcb-xtest0-dev dbus-daemon
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber
   clang libclang-rt-dev clang-tidy cppcheck clang-format

@@ -1,5 +1,5 @@
 // The real program in a real X window, played with xdotool: a note key, a stroke, a save, a clear, a
-// load and the flip-book.
+// load (in Japanese and in Arabic) and the flip-book.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,7 +32,25 @@ protected:
     }
 };
 
-TEST_F(RealWindowKeysTest, PlaySaveClearAndLoadAgain)
+// The same in Japanese and in Arabic, whose menus, dialogs and status line are mirrored: the canvas never is.
+struct Language {
+    const char* name;
+    const char* lang;   // LANG
+    const char* title;  // the main window's title in it
+};
+
+class RealWindowLanguageKeysTest : public RealWindowKeysTest, public ::testing::WithParamInterface<Language> {
+protected:
+    QProcessEnvironment LanguageEnvironment() const override
+    {
+        QProcessEnvironment env;
+        env.insert("LANG", QString::fromLatin1(GetParam().lang));
+        return env;
+    }
+    QString WindowTitle() const override { return QString::fromUtf8(GetParam().title); }
+};
+
+TEST_P(RealWindowLanguageKeysTest, DrawsUnderThePointerStampsAKeyInItsCellSavesClearsAndLoads)
 {
     Xdo({"key", "d"});  // a circle in column 2, band 1
     ASSERT_TRUE(WaitForStamp(2, 1));
@@ -48,7 +66,8 @@ TEST_F(RealWindowKeysTest, PlaySaveClearAndLoadAgain)
     };
     for (int cx = 600; cx <= 900; cx += 50) EXPECT_EQ(at(cx, 100), kWhiteLine) << cx;  // the stroke
     EXPECT_EQ(at(600, 200), kBackground);
-    int stamped = 0;  // the stamp: colours of its own around the cell's centre (300, 300)
+    EXPECT_EQ(at(450, 100), kBackground);  // nothing where a mirrored stroke would lie
+    int stamped = 0;                       // the stamp: colours of its own around the cell's centre (300, 300)
     for (int cy = 200; cy <= 400; cy += 4)
         for (int cx = 220; cx <= 380; cx += 4)
             if (at(cx, cy) != kBackground && at(cx, cy) != kWhiteLine) ++stamped;
@@ -59,6 +78,11 @@ TEST_F(RealWindowKeysTest, PlaySaveClearAndLoadAgain)
     Xdo({"key", "shift+F5"});
     EXPECT_TRUE(x->WaitForPixel(Screen(750, 100), kWhiteLine)) << "Shift+F5 did not load the picture";
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, RealWindowLanguageKeysTest,
+                         ::testing::Values(Language{"Japanese", "C.UTF-8", "ノルカポ for Windows"},
+                                           Language{"Arabic", "ar_EG.UTF-8", "KAPU"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RealWindowKeysTest, F12PlaysTheFramesInOrderAndStops)
 {

@@ -17,11 +17,15 @@ protected:
         KAPU_REQUIRE_X_TOOLS();
         x = std::make_unique<Xvfb>(1280, 1024);  // room for 1200 x 800
         ASSERT_TRUE(x->Running());
-        program = std::make_unique<RunningProgram>(*x);
+        program = std::make_unique<RunningProgram>(*x, LanguageEnvironment(), QStringList{}, WindowTitle());
         ASSERT_TRUE(program->Started());
         canvas = WaitForCanvas(*x, QSize(1200, 800));
         ASSERT_FALSE(canvas.isEmpty());
     }
+
+    // The program's language settings and its window's title in that language: Japanese unless a test says.
+    virtual QProcessEnvironment LanguageEnvironment() const { return {}; }
+    virtual QString WindowTitle() const { return QString::fromUtf8("ノルカポ for Windows"); }
 
     // xdotool on this display.
     QString Xdo(const QStringList& args) const { return x->Run("xdotool", args); }

@@ -17,8 +17,11 @@ namespace kapu {
 
 QString HelpDocument()
 {
-    const QString edition = QStringLiteral(":/kapu/help/kapu-help.%1.html").arg(CurrentLanguage());
-    return QFile::exists(edition) ? edition : QStringLiteral(":/kapu/help/kapu-help.html");
+    // The Japanese original, the language's own edition where there is one, English for the others.
+    const QString language = CurrentLanguage();
+    if (language == QLatin1String(kSourceLanguage)) return QStringLiteral(":/kapu/help/kapu-help.html");
+    const QString edition = QStringLiteral(":/kapu/help/kapu-help.%1.html").arg(language);
+    return QFile::exists(edition) ? edition : QStringLiteral(":/kapu/help/kapu-help.%1.html").arg(kFallbackLanguage);
 }
 
 HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner)

@@ -21,8 +21,8 @@ public:
     explicit CAboutDlg(QWidget* owner) : TemplateDialog(res::IddAboutBox, owner) {}
 };
 
-// The built-in help document in the language shown: kapu-help.<language>.html where there is that edition,
-// the Japanese kapu-help.html otherwise.
+// The built-in help document in the language shown: the Japanese kapu-help.html in Japanese,
+// kapu-help.<language>.html where there is that edition, the English kapu-help.en.html otherwise.
 QString HelpDocument();
 
 // The help document shipped with the program, in a window of its own.

@@ -41,7 +41,7 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
     QWidget* previousTabStop = nullptr;
     for (const res::ControlTemplate& c : m_template.controls) {
         if (c.group) group = nullptr;
-        const QString text = *c.text ? Tr(m_template.context, c.text) : QString();
+        const QString text = ShownText(*c.text ? Tr(m_template.context, c.text) : QString());
         QWidget* w = nullptr;
         switch (c.kind) {
         case res::ControlKind::PushButton:
@@ -58,6 +58,8 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
         case res::ControlKind::StaticNoPrefix: {
             auto* l = new QLabel(text, this);
             l->setTextFormat(Qt::PlainText);
+            // From the edge the dialog is read from, also where the text itself is Latin ("Q–P").
+            l->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter | (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
             w = l;
             break;
         }
@@ -139,12 +141,27 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
     const res::PixelRect size = res::DialogUnitsToPixels({0, 0, m_template.cx, m_template.cy}, m_baseX, m_baseY);
     setFixedSize(size.width, size.height);
     for (std::size_t i = 0; i < placed.size(); ++i) {
+        // A right-to-left language reads the dialog from its right edge: every control mirrored, a widened
+        // one growing to the left (Qt mirrors what layouts place, not places given by hand).
+        if (isRightToLeft()) rects[i].moveLeft(size.width - rects[i].left() - rects[i].width());
         placed[i].widget->setGeometry(rects[i]);
         if (placed[i].control->kind == res::ControlKind::Icon) {  // the application icon, as large as its place allows
             const int edge = std::min(rects[i].width(), rects[i].height());
             static_cast<QLabel*>(placed[i].widget)->setPixmap(ApplicationIcon().pixmap(edge, edge));
         }
     }
+}
+
+QString TemplateDialog::ShownText(QString text) const
+{
+    // In a right-to-left dialog a text without a right-to-left letter ("600 x 400", "1–0") would have its
+    // pieces reordered around the Latin letters; a left-to-right mark in front (it shows nothing) keeps
+    // them in their own order.
+    const bool rightToLeftLetter = std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+    if (isRightToLeft() && !text.isEmpty() && !rightToLeftLetter) text.prepend(QChar(0x200E));
+    return text;
 }
 
 int TemplateDialog::TextWidthNeeded(const QWidget* control)

@@ -39,6 +39,9 @@ protected:
     virtual void OnCancel() { reject(); }
 
 private:
+    // A control's text as the dialog's writing direction shows it.
+    QString ShownText(QString text) const;
+
     const res::DialogTemplate& m_template;
     int m_baseX = 0, m_baseY = 0;
     std::map<int, QWidget*> m_controls;

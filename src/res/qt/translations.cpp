@@ -1,8 +1,9 @@
 #include "res/qt/translations.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
 
@@ -10,6 +11,33 @@ namespace kapu {
 namespace {
 
 const QString kTranslationFolder = QStringLiteral(":/i18n");
+
+// Qt's way for a translation to say its writing direction: "RTL" mirrors the widgets, "LTR" does not. Every
+// translation of the program says it itself, so the mirroring does not hang on Qt's own catalogues.
+const char* const kDirectionContext = "QGuiApplication";
+const char* const kLayoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
+// The direction the installed translations give (Qt 6.4 reads it by itself only at some changes; here it
+// is set each time, the same way on every Qt version).
+void SetLayoutDirection()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    const bool rightToLeft = QCoreApplication::translate(kDirectionContext, kLayoutDirection) == QLatin1String("RTL");
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+// A shipped variant of the language asked for, written in the same script: pt_PT and pt get pt_BR, zh_HK
+// and zh_MO get zh_TW (Traditional), zh_SG and zh get zh_CN (Simplified). Empty when none is shipped.
+QString SameLanguageAndScript(const QString& wanted, const QStringList& shipped)
+{
+    const QLocale asked(wanted);
+    if (asked.language() == QLocale::C) return {};
+    for (const QString& candidate : shipped) {
+        const QLocale variant(candidate);
+        if (variant.language() == asked.language() && variant.script() == asked.script()) return candidate;
+    }
+    return {};
+}
 
 struct Installed {
     QString language = QString::fromLatin1(kSourceLanguage);
@@ -55,6 +83,7 @@ QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& shippe
         if (shipped.contains(wanted)) return wanted;
         QString language = wanted.section(QLatin1Char('_'), 0, 0).toLower();
         if (shipped.contains(language)) return language;
+        if (QString variant = SameLanguageAndScript(wanted, shipped); !variant.isEmpty()) return variant;
     }
     return QString::fromLatin1(kFallbackLanguage);
 }
@@ -65,6 +94,7 @@ void RemoveTranslations()
     Remove(installed.program);
     Remove(installed.qt);
     installed.language = QString::fromLatin1(kSourceLanguage);
+    SetLayoutDirection();
 }
 
 QString InstallTranslations(const QStringList& uiLanguages)
@@ -78,6 +108,7 @@ QString InstallTranslations(const QStringList& uiLanguages)
     if (installed.language != QLatin1String("en"))
         installed.qt =
             Load(QStringLiteral("qtbase_") + installed.language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    SetLayoutDirection();
     return installed.language;
 }
 

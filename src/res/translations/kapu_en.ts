@@ -232,6 +232,13 @@ Ctrl and Shift together and type q, u, i, t.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>色調</source>

@@ -22,6 +22,9 @@ namespace kapu {
 ChildViewWidget::ChildViewWidget(QWidget* parent, Beeper beeper) : QWidget(parent), m_view(*this, std::move(beeper))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);  // the canvas covers every pixel: nothing to erase
+    // Never mirrored, whatever the language: the pen draws under the pointer and a key stamps in the cell
+    // of its place on the keyboard, as pictures are saved.
+    setLayoutDirection(Qt::LeftToRight);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::ArrowCursor);
     // Moves without a button reach the view too: a gesture whose release went elsewhere (a dialog

@@ -1,0 +1,434 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="ja">
+<context>
+    <name>About</name>
+    <message>
+        <source>Copyright (C) 2026 KAPU の開発者たち</source>
+        <translation>Copyright (C) 2026 die KAPU-Entwickler</translation>
+    </message>
+    <message>
+        <source>ノルカポ for Windows  KAPU Ver.2.0β1</source>
+        <translation>KAPU  Version 2.0 Beta 1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>バージョン情報 KAPU</source>
+        <translation>Über KAPU</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>マウス左ボタンドラッグ</source>
+        <translation>Mit linker Maustaste ziehen</translation>
+    </message>
+    <message>
+        <source>ペン描画／ブラシ描画</source>
+        <translation>Malen mit Stift/Pinsel</translation>
+    </message>
+    <message>
+        <source>マウス右ボタンドラッグ</source>
+        <translation>Mit rechter Maustaste ziehen</translation>
+    </message>
+    <message>
+        <source>ラバーバンドによる直線描画</source>
+        <translation>Gerade Linie ziehen</translation>
+    </message>
+    <message>
+        <source>キーボード</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>１～０</source>
+        <translation>1–0</translation>
+    </message>
+    <message>
+        <source>Q～P</source>
+        <translation>Q–P</translation>
+    </message>
+    <message>
+        <source>A～；</source>
+        <translation>A–Ö</translation>
+    </message>
+    <message>
+        <source>Z～/</source>
+        <translation>Y–-</translation>
+    </message>
+    <message>
+        <source>画面上部に丸を描画</source>
+        <translation>Kreise, oberste Reihe</translation>
+    </message>
+    <message>
+        <source>画面上寄りに四角を描画</source>
+        <translation>Quadrate, 2. Reihe</translation>
+    </message>
+    <message>
+        <source>画面下寄りに丸を描画</source>
+        <translation>Kreise, 3. Reihe</translation>
+    </message>
+    <message>
+        <source>画面下部に四角を描画</source>
+        <translation>Quadrate, unterste Reihe</translation>
+    </message>
+    <message>
+        <source>描画</source>
+        <translation>Malen</translation>
+    </message>
+    <message>
+        <source>線の色</source>
+        <translation>Linienfarbe</translation>
+    </message>
+    <message>
+        <source>Ｆ１&#x3000;青</source>
+        <translation>F1  Blau</translation>
+    </message>
+    <message>
+        <source>Ｆ２&#x3000;赤</source>
+        <translation>F2  Rot</translation>
+    </message>
+    <message>
+        <source>Ｆ３&#x3000;紫</source>
+        <translation>F3  Lila</translation>
+    </message>
+    <message>
+        <source>Ｆ４&#x3000;緑</source>
+        <translation>F4  Grün</translation>
+    </message>
+    <message>
+        <source>Ｆ５&#x3000;水色</source>
+        <translation>F5  Hellblau</translation>
+    </message>
+    <message>
+        <source>Ｆ６&#x3000;黄色</source>
+        <translation>F6  Gelb</translation>
+    </message>
+    <message>
+        <source>Ｆ７&#x3000;白</source>
+        <translation>F7  Weiß</translation>
+    </message>
+    <message>
+        <source>Ｆ８&#x3000;黒</source>
+        <translation>F8  Schwarz</translation>
+    </message>
+    <message>
+        <source>線の切替</source>
+        <translation>Linie und Modus</translation>
+    </message>
+    <message>
+        <source>Ｆ９&#x3000;&#x3000;線を細く</source>
+        <translation>F9    Dünner</translation>
+    </message>
+    <message>
+        <source>Ｆ１０&#x3000;線を太く</source>
+        <translation>F10  Dicker</translation>
+    </message>
+    <message>
+        <source>Ｆ１１&#x3000;ペン／ブラシ</source>
+        <translation>F11  Stift/Pinsel</translation>
+    </message>
+    <message>
+        <source>Ｆ１２&#x3000;描画／アニメ</source>
+        <translation>F12  Daumenkino</translation>
+    </message>
+    <message>
+        <source>スペース, Delete</source>
+        <translation>Leertaste, Entf</translation>
+    </message>
+    <message>
+        <source>画面消去</source>
+        <translation>Malfläche leeren</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>shift + Ｆ１～Ｆ４&#x3000;画面セーブ</source>
+        <translation>Umschalt+F1–F4  Speichern</translation>
+    </message>
+    <message>
+        <source>shift + Ｆ５～Ｆ８&#x3000;画面ロード</source>
+        <translation>Umschalt+F5–F8  Laden</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Alt+BS</source>
+        <translation>Strg+Z, Alt+Rücktaste</translation>
+    </message>
+    <message>
+        <source>遊び方</source>
+        <translation>Spielanleitung</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>アプリケーションの終了(&amp;X)</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>設定(&amp;S)...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>遊び方(&amp;A)...</source>
+        <translation>&amp;Spielanleitung...</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)...</source>
+        <translation>&amp;Hilfe...</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;V)...</source>
+        <translation>Ü&amp;ber KAPU...</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
+        <translation>KAPU ist ein Malspielzeug für kleine Kinder: mit der Maus malen, auf der Tastatur wie auf einem
+Klavier spielen und vier Bilder aufheben (KAPU1.BMP .. KAPU4.BMP im Ordner, aus dem es gestartet wurde).
+
+Kindersperre (--lock): Das Fenster füllt den Bildschirm und behält Tastatur und Maus für sich. Die
+Tastenkürzel der Arbeitsumgebung wirken nicht, und was ein Kind auch tippt oder klickt, beendet das
+Programm nicht. Zum Verlassen Strg und Umschalt gedrückt halten und q, u, i, t tippen.</translation>
+    </message>
+    <message>
+        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
+        <translation>Mit Kindersperre starten. Zum Verlassen Strg und Umschalt gedrückt halten und q, u, i, t tippen.</translation>
+    </message>
+    <message>
+        <source>音を出しません。サウンドデバイスは開きません。絵をかくこと、スタンプはいつもどおりです。</source>
+        <translation>Keine Töne: Es wird kein Audiogerät geöffnet. Malen und Stempeln gehen wie immer.</translation>
+    </message>
+    <message>
+        <source>ボタンを押したまま動かせない小さな手のために: 左クリックでペンを下ろし、もう一度の左クリックで上げます。右ボタンも同じように、直線の始まりを決めて、次のクリックで引きます。</source>
+        <translation>Für kleine Hände, die beim Bewegen keine Taste halten können: Ein Linksklick setzt den Stift auf, der nächste Linksklick hebt ihn ab. Die rechte Taste ebenso: ein Klick setzt den Anfang der geraden Linie, der nächste zieht sie.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>色調</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>くっきり</source>
+        <translation>Kräftig</translation>
+    </message>
+    <message>
+        <source>普通</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>ソフト</source>
+        <translation>Sanft</translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>黒</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>グレー</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>ウィンドウサイズ</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <source>アニメーション</source>
+        <translation>Daumenkino</translation>
+    </message>
+    <message>
+        <source>共通ファイル名</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>表示速度</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>速い</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>ゆっくり</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>StartupGuard</name>
+    <message>
+        <source>kapu: ウィンドウを開けません。グラフィカルなデスクトップにつながりません（DISPLAY=&quot;%1&quot;、WAYLAND_DISPLAY=&quot;%2&quot;）。KAPU はデスクトップのメニューか、デスクトップの上の端末から起動してください</source>
+        <translation>kapu: Das Fenster lässt sich nicht öffnen: Keine grafische Arbeitsumgebung erreichbar (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Starten Sie KAPU aus dem Menü der Arbeitsumgebung oder aus einem Terminal darin</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>青</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>赤</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>紫</source>
+        <translation>lila</translation>
+    </message>
+    <message>
+        <source>緑</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>水色</source>
+        <translation>hellblau</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>黒</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>アニメーション 画像%1</source>
+        <translation>Daumenkino Bild %1</translation>
+    </message>
+    <message>
+        <source>ブラシ</source>
+        <translation>Pinsel</translation>
+    </message>
+    <message>
+        <source>ペン</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>太さ %1</source>
+        <translation>Dicke %1</translation>
+    </message>
+    <message>
+        <source>位置(%1,%2)</source>
+        <translation>Position (%1,%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>OLE の初期化に失敗しました。OLE ライブラリのバージョンが正しいことを確認してください。</source>
+        <translation>OLE konnte nicht initialisiert werden. Prüfen Sie, ob die OLE-Bibliotheken die richtige Version haben.</translation>
+    </message>
+    <message>
+        <source>レディ</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>設定を変更する
+設定</source>
+        <translation>Einstellungen ändern
+Einstellungen</translation>
+    </message>
+    <message>
+        <source>遊び方を表示する
+遊び方</source>
+        <translation>Spielanleitung zeigen
+Spielanleitung</translation>
+    </message>
+    <message>
+        <source>ヘルプを表示する
+ヘルプ</source>
+        <translation>Hilfe öffnen
+Hilfe</translation>
+    </message>
+    <message>
+        <source>プログラム情報、バージョン、著作権を表示する
+バージョン情報</source>
+        <translation>Programm, Version und Copyright zeigen
+Über</translation>
+    </message>
+    <message>
+        <source>アプリケーションを終了する
+終了</source>
+        <translation>Programm beenden
+Beenden</translation>
+    </message>
+    <message>
+        <source>ノルカポ for Windows</source>
+        <translation>KAPU</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::ChildLock</name>
+    <message>
+        <source>kapu: こどもロック: デスクトップがすべてのキーをプログラムに渡すことを断ったか、やめたため、ウィンドウがもう一度アクティブになるまで、デスクトップのショートカットがききます</source>
+        <translation>kapu: Kindersperre: Die Arbeitsumgebung hat abgelehnt oder aufgehört, alle Tasten an das Programm zu geben; ihre Tastenkürzel wirken wieder, bis das Fenster wieder aktiv ist</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: デスクトップにすべてのキーをプログラムに渡すしくみがないため、デスクトップのショートカットがあれば、それは止められません</source>
+        <translation>kapu: Kindersperre: Die Arbeitsumgebung kann nicht alle Tasten an das Programm geben; ihre eigenen Tastenkürzel, falls sie welche hat, werden nicht gesperrt</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: デスクトップがキーボードとマウスを渡さないため、デスクトップのショートカット（Alt+Tab、Alt+F4、Super キー）は止められません</source>
+        <translation>kapu: Kindersperre: Die Arbeitsumgebung überlässt dem Programm Tastatur und Maus nicht; ihre Tastenkürzel (Alt+Tab, Alt+F4, die Super-Taste) werden nicht gesperrt</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,434 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="ja">
+<context>
+    <name>About</name>
+    <message>
+        <source>Copyright (C) 2026 KAPU の開発者たち</source>
+        <translation>Copyright (C) 2026 les développeurs de KAPU</translation>
+    </message>
+    <message>
+        <source>ノルカポ for Windows  KAPU Ver.2.0β1</source>
+        <translation>KAPU  version 2.0 bêta 1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>バージョン情報 KAPU</source>
+        <translation>À propos de KAPU</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>マウス左ボタンドラッグ</source>
+        <translation>Glisser, bouton gauche</translation>
+    </message>
+    <message>
+        <source>ペン描画／ブラシ描画</source>
+        <translation>Dessiner au stylo/pinceau</translation>
+    </message>
+    <message>
+        <source>マウス右ボタンドラッグ</source>
+        <translation>Glisser, bouton droit</translation>
+    </message>
+    <message>
+        <source>ラバーバンドによる直線描画</source>
+        <translation>Tracer une ligne droite</translation>
+    </message>
+    <message>
+        <source>キーボード</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>１～０</source>
+        <translation>1–0</translation>
+    </message>
+    <message>
+        <source>Q～P</source>
+        <translation>A–P</translation>
+    </message>
+    <message>
+        <source>A～；</source>
+        <translation>Q–M</translation>
+    </message>
+    <message>
+        <source>Z～/</source>
+        <translation>W–!</translation>
+    </message>
+    <message>
+        <source>画面上部に丸を描画</source>
+        <translation>Ronds, rangée du haut</translation>
+    </message>
+    <message>
+        <source>画面上寄りに四角を描画</source>
+        <translation>Carrés, 2e rangée</translation>
+    </message>
+    <message>
+        <source>画面下寄りに丸を描画</source>
+        <translation>Ronds, 3e rangée</translation>
+    </message>
+    <message>
+        <source>画面下部に四角を描画</source>
+        <translation>Carrés, rangée du bas</translation>
+    </message>
+    <message>
+        <source>描画</source>
+        <translation>Dessin</translation>
+    </message>
+    <message>
+        <source>線の色</source>
+        <translation>Couleur du trait</translation>
+    </message>
+    <message>
+        <source>Ｆ１&#x3000;青</source>
+        <translation>F1  Bleu</translation>
+    </message>
+    <message>
+        <source>Ｆ２&#x3000;赤</source>
+        <translation>F2  Rouge</translation>
+    </message>
+    <message>
+        <source>Ｆ３&#x3000;紫</source>
+        <translation>F3  Violet</translation>
+    </message>
+    <message>
+        <source>Ｆ４&#x3000;緑</source>
+        <translation>F4  Vert</translation>
+    </message>
+    <message>
+        <source>Ｆ５&#x3000;水色</source>
+        <translation>F5  Bleu clair</translation>
+    </message>
+    <message>
+        <source>Ｆ６&#x3000;黄色</source>
+        <translation>F6  Jaune</translation>
+    </message>
+    <message>
+        <source>Ｆ７&#x3000;白</source>
+        <translation>F7  Blanc</translation>
+    </message>
+    <message>
+        <source>Ｆ８&#x3000;黒</source>
+        <translation>F8  Noir</translation>
+    </message>
+    <message>
+        <source>線の切替</source>
+        <translation>Trait et mode</translation>
+    </message>
+    <message>
+        <source>Ｆ９&#x3000;&#x3000;線を細く</source>
+        <translation>F9    Plus fin</translation>
+    </message>
+    <message>
+        <source>Ｆ１０&#x3000;線を太く</source>
+        <translation>F10  Plus épais</translation>
+    </message>
+    <message>
+        <source>Ｆ１１&#x3000;ペン／ブラシ</source>
+        <translation>F11  Stylo/pinceau</translation>
+    </message>
+    <message>
+        <source>Ｆ１２&#x3000;描画／アニメ</source>
+        <translation>F12  Animation</translation>
+    </message>
+    <message>
+        <source>スペース, Delete</source>
+        <translation>Espace, Suppr</translation>
+    </message>
+    <message>
+        <source>画面消去</source>
+        <translation>Effacer le dessin</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>Dessins</translation>
+    </message>
+    <message>
+        <source>shift + Ｆ１～Ｆ４&#x3000;画面セーブ</source>
+        <translation>Maj+F1–F4  Enregistrer</translation>
+    </message>
+    <message>
+        <source>shift + Ｆ５～Ｆ８&#x3000;画面ロード</source>
+        <translation>Maj+F5–F8  Ouvrir</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Alt+BS</source>
+        <translation>Ctrl+Z, Alt+Effacement</translation>
+    </message>
+    <message>
+        <source>遊び方</source>
+        <translation>Comment jouer</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>アプリケーションの終了(&amp;X)</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>設定(&amp;S)...</source>
+        <translation>&amp;Paramètres...</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>遊び方(&amp;A)...</source>
+        <translation>&amp;Comment jouer...</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)...</source>
+        <translation>&amp;Aide...</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;V)...</source>
+        <translation>À &amp;propos de KAPU...</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
+        <translation>KAPU est un jouet de dessin pour les tout-petits : dessiner avec la souris, jouer du clavier comme d&apos;un
+piano et garder quatre dessins (KAPU1.BMP .. KAPU4.BMP dans le dossier d&apos;où il est lancé).
+
+Verrou enfant (--lock) : la fenêtre remplit l&apos;écran et garde le clavier et la souris pour elle ; les
+raccourcis du bureau n&apos;agissent pas et rien de ce qu&apos;un enfant tape ou clique ne ferme le programme.
+Pour en sortir, maintenir Ctrl et Maj enfoncées et taper q, u, i, t.</translation>
+    </message>
+    <message>
+        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
+        <translation>Démarrer avec le verrou enfant. Pour en sortir, maintenir Ctrl et Maj et taper q, u, i, t.</translation>
+    </message>
+    <message>
+        <source>音を出しません。サウンドデバイスは開きません。絵をかくこと、スタンプはいつもどおりです。</source>
+        <translation>Aucun son : aucun périphérique audio n&apos;est ouvert. Dessiner et tamponner fonctionnent comme d&apos;habitude.</translation>
+    </message>
+    <message>
+        <source>ボタンを押したまま動かせない小さな手のために: 左クリックでペンを下ろし、もう一度の左クリックで上げます。右ボタンも同じように、直線の始まりを決めて、次のクリックで引きます。</source>
+        <translation>Pour les petites mains qui ne peuvent pas garder un bouton enfoncé en bougeant : un clic gauche pose le stylo, le clic gauche suivant le lève ; de même, un clic droit fixe le début de la ligne droite et le suivant la trace.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>色調</source>
+        <translation>Ton des couleurs</translation>
+    </message>
+    <message>
+        <source>くっきり</source>
+        <translation>Vif</translation>
+    </message>
+    <message>
+        <source>普通</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>ソフト</source>
+        <translation>Doux</translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>黒</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>グレー</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>ウィンドウサイズ</source>
+        <translation>Taille du dessin</translation>
+    </message>
+    <message>
+        <source>アニメーション</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>共通ファイル名</source>
+        <translation>Nom de fichier</translation>
+    </message>
+    <message>
+        <source>表示速度</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>速い</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>ゆっくり</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>StartupGuard</name>
+    <message>
+        <source>kapu: ウィンドウを開けません。グラフィカルなデスクトップにつながりません（DISPLAY=&quot;%1&quot;、WAYLAND_DISPLAY=&quot;%2&quot;）。KAPU はデスクトップのメニューか、デスクトップの上の端末から起動してください</source>
+        <translation>kapu : impossible d&apos;ouvrir la fenêtre : aucun bureau graphique n&apos;est accessible (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;) ; lancez KAPU depuis le menu du bureau ou depuis un terminal du bureau</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>青</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>赤</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>紫</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>緑</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>水色</source>
+        <translation>bleu clair</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>黒</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>アニメーション 画像%1</source>
+        <translation>animation, image %1</translation>
+    </message>
+    <message>
+        <source>ブラシ</source>
+        <translation>pinceau</translation>
+    </message>
+    <message>
+        <source>ペン</source>
+        <translation>stylo</translation>
+    </message>
+    <message>
+        <source>太さ %1</source>
+        <translation>épaisseur %1</translation>
+    </message>
+    <message>
+        <source>位置(%1,%2)</source>
+        <translation>position (%1,%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>OLE の初期化に失敗しました。OLE ライブラリのバージョンが正しいことを確認してください。</source>
+        <translation>L&apos;initialisation d&apos;OLE a échoué. Vérifiez que les bibliothèques OLE sont de la bonne version.</translation>
+    </message>
+    <message>
+        <source>レディ</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>設定を変更する
+設定</source>
+        <translation>Modifier les paramètres
+Paramètres</translation>
+    </message>
+    <message>
+        <source>遊び方を表示する
+遊び方</source>
+        <translation>Montrer comment jouer
+Comment jouer</translation>
+    </message>
+    <message>
+        <source>ヘルプを表示する
+ヘルプ</source>
+        <translation>Ouvrir l&apos;aide
+Aide</translation>
+    </message>
+    <message>
+        <source>プログラム情報、バージョン、著作権を表示する
+バージョン情報</source>
+        <translation>Montrer le programme, sa version et le copyright
+À propos</translation>
+    </message>
+    <message>
+        <source>アプリケーションを終了する
+終了</source>
+        <translation>Quitter le programme
+Quitter</translation>
+    </message>
+    <message>
+        <source>ノルカポ for Windows</source>
+        <translation>KAPU</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::ChildLock</name>
+    <message>
+        <source>kapu: こどもロック: デスクトップがすべてのキーをプログラムに渡すことを断ったか、やめたため、ウィンドウがもう一度アクティブになるまで、デスクトップのショートカットがききます</source>
+        <translation>kapu : verrou enfant : le bureau a refusé ou cessé de transmettre toutes les touches au programme ; ses raccourcis agissent de nouveau jusqu&apos;à ce que la fenêtre soit de nouveau active</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: デスクトップにすべてのキーをプログラムに渡すしくみがないため、デスクトップのショートカットがあれば、それは止められません</source>
+        <translation>kapu : verrou enfant : le bureau n&apos;offre aucun moyen de transmettre toutes les touches au programme ; ses propres raccourcis, s&apos;il en a, ne sont pas bloqués</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: デスクトップがキーボードとマウスを渡さないため、デスクトップのショートカット（Alt+Tab、Alt+F4、Super キー）は止められません</source>
+        <translation>kapu : verrou enfant : le bureau ne laisse pas le programme garder le clavier et la souris ; ses raccourcis (Alt+Tab, Alt+F4, la touche Super) ne sont pas bloqués</translation>
+    </message>
+</context>
+</TS>

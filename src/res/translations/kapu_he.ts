@@ -1,0 +1,434 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he_IL" sourcelanguage="ja">
+<context>
+    <name>About</name>
+    <message>
+        <source>Copyright (C) 2026 KAPU の開発者たち</source>
+        <translation>Copyright (C) 2026 מפתחי KAPU</translation>
+    </message>
+    <message>
+        <source>ノルカポ for Windows  KAPU Ver.2.0β1</source>
+        <translation>KAPU  גרסה 2.0 בטא 1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>バージョン情報 KAPU</source>
+        <translation>אודות KAPU</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;סגירה</translation>
+    </message>
+    <message>
+        <source>マウス左ボタンドラッグ</source>
+        <translation>גרירה בלחצן שמאלי</translation>
+    </message>
+    <message>
+        <source>ペン描画／ブラシ描画</source>
+        <translation>ציור בעט/במברשת</translation>
+    </message>
+    <message>
+        <source>マウス右ボタンドラッグ</source>
+        <translation>גרירה בלחצן ימני</translation>
+    </message>
+    <message>
+        <source>ラバーバンドによる直線描画</source>
+        <translation>ציור קו ישר</translation>
+    </message>
+    <message>
+        <source>キーボード</source>
+        <translation>מקלדת</translation>
+    </message>
+    <message>
+        <source>１～０</source>
+        <translation>1–0</translation>
+    </message>
+    <message>
+        <source>Q～P</source>
+        <translation>Q–P</translation>
+    </message>
+    <message>
+        <source>A～；</source>
+        <translation>A–;</translation>
+    </message>
+    <message>
+        <source>Z～/</source>
+        <translation>Z–/</translation>
+    </message>
+    <message>
+        <source>画面上部に丸を描画</source>
+        <translation>עיגולים, שורה עליונה</translation>
+    </message>
+    <message>
+        <source>画面上寄りに四角を描画</source>
+        <translation>ריבועים, שורה שנייה</translation>
+    </message>
+    <message>
+        <source>画面下寄りに丸を描画</source>
+        <translation>עיגולים, שורה שלישית</translation>
+    </message>
+    <message>
+        <source>画面下部に四角を描画</source>
+        <translation>ריבועים, שורה תחתונה</translation>
+    </message>
+    <message>
+        <source>描画</source>
+        <translation>ציור</translation>
+    </message>
+    <message>
+        <source>線の色</source>
+        <translation>צבע הקו</translation>
+    </message>
+    <message>
+        <source>Ｆ１&#x3000;青</source>
+        <translation>F1  כחול</translation>
+    </message>
+    <message>
+        <source>Ｆ２&#x3000;赤</source>
+        <translation>F2  אדום</translation>
+    </message>
+    <message>
+        <source>Ｆ３&#x3000;紫</source>
+        <translation>F3  סגול</translation>
+    </message>
+    <message>
+        <source>Ｆ４&#x3000;緑</source>
+        <translation>F4  ירוק</translation>
+    </message>
+    <message>
+        <source>Ｆ５&#x3000;水色</source>
+        <translation>F5  תכלת</translation>
+    </message>
+    <message>
+        <source>Ｆ６&#x3000;黄色</source>
+        <translation>F6  צהוב</translation>
+    </message>
+    <message>
+        <source>Ｆ７&#x3000;白</source>
+        <translation>F7  לבן</translation>
+    </message>
+    <message>
+        <source>Ｆ８&#x3000;黒</source>
+        <translation>F8  שחור</translation>
+    </message>
+    <message>
+        <source>線の切替</source>
+        <translation>קו ומצב</translation>
+    </message>
+    <message>
+        <source>Ｆ９&#x3000;&#x3000;線を細く</source>
+        <translation>F9    דק יותר</translation>
+    </message>
+    <message>
+        <source>Ｆ１０&#x3000;線を太く</source>
+        <translation>F10  עבה יותר</translation>
+    </message>
+    <message>
+        <source>Ｆ１１&#x3000;ペン／ブラシ</source>
+        <translation>F11  עט/מברשת</translation>
+    </message>
+    <message>
+        <source>Ｆ１２&#x3000;描画／アニメ</source>
+        <translation>F12  אנימציה</translation>
+    </message>
+    <message>
+        <source>スペース, Delete</source>
+        <translation>רווח, Delete</translation>
+    </message>
+    <message>
+        <source>画面消去</source>
+        <translation>ניקוי הציור</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>ציורים</translation>
+    </message>
+    <message>
+        <source>shift + Ｆ１～Ｆ４&#x3000;画面セーブ</source>
+        <translation>Shift+F1–F4  שמירה</translation>
+    </message>
+    <message>
+        <source>shift + Ｆ５～Ｆ８&#x3000;画面ロード</source>
+        <translation>Shift+F5–F8  פתיחה</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>ביטול פעולה</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Alt+BS</source>
+        <translation>Ctrl+Z, Alt+Backspace</translation>
+    </message>
+    <message>
+        <source>遊び方</source>
+        <translation>איך משחקים</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;קובץ</translation>
+    </message>
+    <message>
+        <source>アプリケーションの終了(&amp;X)</source>
+        <translation>י&amp;ציאה</translation>
+    </message>
+    <message>
+        <source>設定(&amp;S)...</source>
+        <translation>&amp;הגדרות...</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;עזרה</translation>
+    </message>
+    <message>
+        <source>遊び方(&amp;A)...</source>
+        <translation>איך &amp;משחקים...</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)...</source>
+        <translation>&amp;עזרה...</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;V)...</source>
+        <translation>&amp;אודות KAPU...</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
+        <translation>KAPU הוא צעצוע ציור לילדים קטנים: מציירים בעכבר, מנגנים במקלדת כמו בפסנתר ושומרים ארבעה
+ציורים (KAPU1.BMP .. KAPU4.BMP בתיקייה שממנה הופעל).
+
+נעילת ילדים (--lock): החלון ממלא את המסך ומחזיק את המקלדת והעכבר, כך שקיצורי הדרך של שולחן
+העבודה לא פועלים ושום דבר שהילד מקליד או לוחץ לא סוגר את התוכנית. כדי לצאת, יש להחזיק
+Ctrl ו-Shift ולהקליד q, u, i, t.</translation>
+    </message>
+    <message>
+        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
+        <translation>הפעלה בנעילת ילדים. כדי לצאת, יש להחזיק Ctrl ו-Shift ולהקליד q, u, i, t.</translation>
+    </message>
+    <message>
+        <source>音を出しません。サウンドデバイスは開きません。絵をかくこと、スタンプはいつもどおりです。</source>
+        <translation>ללא צלילים: שום התקן שמע לא נפתח. הציור וההחתמה פועלים כרגיל.</translation>
+    </message>
+    <message>
+        <source>ボタンを押したまま動かせない小さな手のために: 左クリックでペンを下ろし、もう一度の左クリックで上げます。右ボタンも同じように、直線の始まりを決めて、次のクリックで引きます。</source>
+        <translation>לידיים קטנות שעוד לא מזיזות את העכבר כשלחצן לחוץ: לחיצה שמאלית מורידה את העט והלחיצה השמאלית הבאה מרימה אותו; כך גם הלחצן הימני: לחיצה קובעת את תחילת הקו הישר והלחיצה הבאה מציירת אותו.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>色調</source>
+        <translation>עוצמת צבע</translation>
+    </message>
+    <message>
+        <source>くっきり</source>
+        <translation>עזה</translation>
+    </message>
+    <message>
+        <source>普通</source>
+        <translation>רגילה</translation>
+    </message>
+    <message>
+        <source>ソフト</source>
+        <translation>רכה</translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation>רקע</translation>
+    </message>
+    <message>
+        <source>黒</source>
+        <translation>שחור</translation>
+    </message>
+    <message>
+        <source>グレー</source>
+        <translation>אפור</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>לבן</translation>
+    </message>
+    <message>
+        <source>ウィンドウサイズ</source>
+        <translation>גודל הציור</translation>
+    </message>
+    <message>
+        <source>アニメーション</source>
+        <translation>אנימציה</translation>
+    </message>
+    <message>
+        <source>共通ファイル名</source>
+        <translation>שם קובץ</translation>
+    </message>
+    <message>
+        <source>表示速度</source>
+        <translation>מהירות</translation>
+    </message>
+    <message>
+        <source>速い</source>
+        <translation>מהירה</translation>
+    </message>
+    <message>
+        <source>ゆっくり</source>
+        <translation>איטית</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>הגדרות</translation>
+    </message>
+</context>
+<context>
+    <name>StartupGuard</name>
+    <message>
+        <source>kapu: ウィンドウを開けません。グラフィカルなデスクトップにつながりません（DISPLAY=&quot;%1&quot;、WAYLAND_DISPLAY=&quot;%2&quot;）。KAPU はデスクトップのメニューか、デスクトップの上の端末から起動してください</source>
+        <translation>kapu: לא ניתן לפתוח את החלון: אין חיבור לשולחן עבודה גרפי (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;); יש להפעיל את KAPU מתפריט שולחן העבודה או ממסוף בשולחן העבודה</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>青</source>
+        <translation>כחול</translation>
+    </message>
+    <message>
+        <source>赤</source>
+        <translation>אדום</translation>
+    </message>
+    <message>
+        <source>紫</source>
+        <translation>סגול</translation>
+    </message>
+    <message>
+        <source>緑</source>
+        <translation>ירוק</translation>
+    </message>
+    <message>
+        <source>水色</source>
+        <translation>תכלת</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>צהוב</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>לבן</translation>
+    </message>
+    <message>
+        <source>黒</source>
+        <translation>שחור</translation>
+    </message>
+    <message>
+        <source>アニメーション 画像%1</source>
+        <translation>אנימציה, תמונה %1</translation>
+    </message>
+    <message>
+        <source>ブラシ</source>
+        <translation>מברשת</translation>
+    </message>
+    <message>
+        <source>ペン</source>
+        <translation>עט</translation>
+    </message>
+    <message>
+        <source>太さ %1</source>
+        <translation>עובי %1</translation>
+    </message>
+    <message>
+        <source>位置(%1,%2)</source>
+        <translation>מיקום (%1,%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>OLE の初期化に失敗しました。OLE ライブラリのバージョンが正しいことを確認してください。</source>
+        <translation>אתחול OLE נכשל. יש לוודא שגרסת ספריות OLE נכונה.</translation>
+    </message>
+    <message>
+        <source>レディ</source>
+        <translation>מוכן</translation>
+    </message>
+    <message>
+        <source>設定を変更する
+設定</source>
+        <translation>שינוי ההגדרות
+הגדרות</translation>
+    </message>
+    <message>
+        <source>遊び方を表示する
+遊び方</source>
+        <translation>הצגת הסבר איך משחקים
+איך משחקים</translation>
+    </message>
+    <message>
+        <source>ヘルプを表示する
+ヘルプ</source>
+        <translation>פתיחת העזרה
+עזרה</translation>
+    </message>
+    <message>
+        <source>プログラム情報、バージョン、著作権を表示する
+バージョン情報</source>
+        <translation>הצגת פרטי התוכנית, הגרסה וזכויות היוצרים
+אודות</translation>
+    </message>
+    <message>
+        <source>アプリケーションを終了する
+終了</source>
+        <translation>יציאה מהתוכנית
+יציאה</translation>
+    </message>
+    <message>
+        <source>ノルカポ for Windows</source>
+        <translation>KAPU</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::ChildLock</name>
+    <message>
+        <source>kapu: こどもロック: デスクトップがすべてのキーをプログラムに渡すことを断ったか、やめたため、ウィンドウがもう一度アクティブになるまで、デスクトップのショートカットがききます</source>
+        <translation>kapu: נעילת ילדים: שולחן העבודה סירב או הפסיק להעביר את כל המקשים לתוכנית, ולכן קיצורי הדרך שלו פועלים שוב עד שהחלון יהיה פעיל שוב</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: デスクトップにすべてのキーをプログラムに渡すしくみがないため、デスクトップのショートカットがあれば、それは止められません</source>
+        <translation>kapu: נעילת ילדים: בשולחן העבודה אין דרך להעביר את כל המקשים לתוכנית, ולכן קיצורי הדרך שלו, אם יש כאלה, אינם נחסמים</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: デスクトップがキーボードとマウスを渡さないため、デスクトップのショートカット（Alt+Tab、Alt+F4、Super キー）は止められません</source>
+        <translation>kapu: נעילת ילדים: שולחן העבודה לא מאפשר לתוכנית להחזיק את המקלדת והעכבר, ולכן קיצורי הדרך שלו (Alt+Tab, Alt+F4, מקש Super) אינם נחסמים</translation>
+    </message>
+</context>
+</TS>
