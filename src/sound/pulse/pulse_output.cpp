@@ -9,7 +9,7 @@ namespace {
 // busy machine does not starve the server.
 constexpr pa_usec_t kTargetLatency = 10 * PA_USEC_PER_MSEC;
 // A server that has asked for no samples this long after it should have played ours through has stopped.
-constexpr std::chrono::milliseconds kAnswerWithin{500};
+constexpr std::chrono::milliseconds kAnswerWithin{2000};
 // A lost server is looked for again this often.
 constexpr pa_usec_t kReconnectInterval = 250 * PA_USEC_PER_MSEC;
 constexpr pa_sample_spec kSpec = {PA_SAMPLE_S16NE, AudioDevice::kSampleRate, 1};
