@@ -177,7 +177,7 @@ void PulseOutput::Feed(std::size_t bytes)
 {
     m_lastAsked = Clock::now();
     // Silence between tones keeps the stream running, and a tone replaces it from the server's read
-    // position. A stream corked between tones starts its tones as soon (bench/sound_latency.sh), but
+    // position. A stream corked between tones, measured once, started its tones about as soon, but
     // corked on the server's report of running dry it may be corked under a tone whose samples came
     // after that report, splitting the tone.
     m_silence.resize(std::max(m_silence.size(), bytes));
