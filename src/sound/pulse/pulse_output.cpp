@@ -9,7 +9,7 @@ namespace {
 // busy machine does not starve the server.
 constexpr pa_usec_t kTargetLatency = 10 * PA_USEC_PER_MSEC;
 // A server that has asked for no samples this long after it should have played ours through has stopped.
-constexpr std::chrono::milliseconds kAnswerWithin{500};
+constexpr std::chrono::milliseconds kAnswerWithin{2000};
 // A lost server is looked for again this often.
 constexpr pa_usec_t kReconnectInterval = 250 * PA_USEC_PER_MSEC;
 constexpr pa_sample_spec kSpec = {PA_SAMPLE_S16NE, AudioDevice::kSampleRate, 1};
@@ -177,7 +177,7 @@ void PulseOutput::Feed(std::size_t bytes)
 {
     m_lastAsked = Clock::now();
     // Silence between tones keeps the stream running, and a tone replaces it from the server's read
-    // position. A stream corked between tones starts its tones as soon (bench/sound_latency.sh), but
+    // position. A stream corked between tones, measured once, started its tones about as soon, but
     // corked on the server's report of running dry it may be corked under a tone whose samples came
     // after that report, splitting the tone.
     m_silence.resize(std::max(m_silence.size(), bytes));

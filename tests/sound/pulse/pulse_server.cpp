@@ -128,6 +128,8 @@ bool PulseServer::Start(std::chrono::milliseconds limit)
     }
     if (!m_behind.empty()) return StartPulse(limit);  // PipeWire still runs: its pulse server alone
     // PipeWire's session manager wants a session bus; PipeWire takes clients once its socket is there.
+    // The sockets a killed set left behind would say so too early.
+    for (const char* socket : {"bus", "pipewire-0", "pipewire-0-manager"}) std::filesystem::remove(m_dir / socket);
     m_behind.push_back(Run("dbus-daemon", {"--session", "--nofork", "--address=unix:path=" + dir + "/bus"}));
     if (!WaitUntil(limit, [&] { return std::filesystem::exists(m_dir / "bus"); })) return false;
     m_behind.push_back(Run("pipewire"));
