@@ -7,7 +7,8 @@
 #   scripts/stress-window-tests.sh [BUILD_DIR] [ROUNDS]     default: build 20
 #
 # The tests are chosen by name from `ctest -N` of the build folder. The failed runs' output is kept in a
-# log folder, named at the end. Exits 1 when any run failed.
+# log folder, named at the start. Stopped early (Ctrl+C), it prints the table of the runs so far. Exits 1
+# when any run failed.
 set -euo pipefail
 build=${1:-build}
 rounds=${2:-20}
@@ -30,12 +31,27 @@ if [[ ${#tests[@]} -eq 0 ]]; then
 fi
 
 logs=$(mktemp -d /tmp/stress-window-tests.XXXXXX)
+declare -A runs=() failures=()
+for t in "${tests[@]}"; do runs[$t]=0 failures[$t]=0; done
+
+# The table of every run so far: at the end, or when the script is stopped early.
+report() {
+  local t total=0 all=0
+  printf '\n%-90s %6s %8s\n' "test" "runs" "failures"
+  for t in "${tests[@]}"; do
+    printf '%-90s %6d %8d\n' "${t%%  #*}" "${runs[$t]}" "${failures[$t]}"
+    total=$((total + failures[$t]))
+    all=$((all + runs[$t]))
+  done
+  printf '%d failed runs in %d\n' "$total" "$all"
+  [[ $total -eq 0 ]]
+}
+
 stress-ng --cpu "$(nproc)" --quiet &
 load=$!
 trap 'kill "$load" 2>/dev/null; wait "$load" 2>/dev/null || true' EXIT
+trap 'report; exit 130' INT TERM
 
-declare -A failures=()
-for t in "${tests[@]}"; do failures[$t]=0; done
 echo "${#tests[@]} tests, $rounds rounds, under stress-ng --cpu $(nproc); logs of failed runs in $logs"
 for ((round = 1; round <= rounds; ++round)); do
   for t in "${tests[@]}"; do
@@ -49,15 +65,8 @@ for ((round = 1; round <= rounds; ++round)); do
       failures[$t]=$((failures[$t] + 1))
       verdict=FAILED
     fi
-    printf 'round %d  %-6s %4ds  %s\n' "$round" "$verdict" $((SECONDS - start)) "$t"
+    runs[$t]=$((runs[$t] + 1))
+    printf 'round %d  %-6s %4ds  %s\n' "$round" "$verdict" $((SECONDS - start)) "${t%%  #*}"
   done
 done
-
-printf '\n%-90s %6s %8s\n' "test" "rounds" "failures"
-total=0
-for t in "${tests[@]}"; do
-  printf "%-90s %6d %8d\n" "${t%%  #*}" "$rounds" "${failures[$t]}"
-  total=$((total + failures[$t]))
-done
-printf '%d failed runs in %d\n' "$total" $((rounds * ${#tests[@]}))
-[[ $total -eq 0 ]]
+report
