@@ -33,7 +33,7 @@ protected:
     bool Stamped(int column, int band) const
     {
         const QRect cell(canvas.left() + 120 * column, canvas.top() + 200 * (3 - band), 120, 200);
-        return test::WaitUntil([&] { return test::CountOtherThan(x->Screenshot(cell), test::kFreshCanvas) > 50; });
+        return test::WaitForMarks(*x, cell);
     }
 };
 

@@ -28,7 +28,7 @@ protected:
     bool WaitForStamp(int column, int band) const
     {
         const QRect cell(Screen(120 * column, 200 * band + 199), QSize(120, 200));
-        return test::WaitUntil([&] { return test::CountOtherThan(x->Screenshot(cell), kBackground) > 50; });
+        return test::WaitForMarks(*x, cell);
     }
 };
 

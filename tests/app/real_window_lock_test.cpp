@@ -37,9 +37,7 @@ TEST(RealWindowLockTest, HoldsTheKeyboardAndLeavesOnlyByTheWayOut)
     const QRect canvas = test::FindColour(shown, test::kFreshCanvas);
     EXPECT_EQ(canvas, QRect(0, 0, 1280, canvas.height()));
     // A note key stamps in its cell; a stamp is how each key further on is known to have arrived.
-    const auto stamps = [&](const QRect& cell) {
-        return test::WaitUntil([&] { return test::CountOtherThan(x.Screenshot(cell), test::kFreshCanvas) > 50; });
-    };
+    const auto stamps = [&](const QRect& cell) { return test::WaitForMarks(x, cell); };
     x.Run("xdotool", {"key", "z"});
     EXPECT_TRUE(stamps(QRect(40, 1024 - 19 - 112 - 200, 120, 200)))
         << "the note key stamped nothing";  // column 0, band 0

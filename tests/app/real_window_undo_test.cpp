@@ -37,7 +37,7 @@ TEST_F(RealWindowUndoTest, AltBackspaceAndCtrlZBringTheDrawingBackPixelForPixel)
 {
     Xdo({"key", "d"});  // a circle in column 2, band 1
     const QRect cell(canvas.topLeft() + QPoint(240, 400), QSize(120, 200));
-    ASSERT_TRUE(test::WaitUntil([&] { return test::CountOtherThan(x->Screenshot(cell), test::kFreshCanvas) > 50; }));
+    ASSERT_TRUE(test::WaitForMarks(*x, cell));
     const QPoint from = canvas.topLeft() + QPoint(300, 700), to = canvas.topLeft() + QPoint(900, 650);
     ASSERT_TRUE(test::Pointer(*x).Stroke({from, to}, kWhiteLine));
     const QImage drawn = Shown();

@@ -83,8 +83,7 @@ TEST_P(WaylandWindowTest, DrawsStampsAndSavesOnePixelPerPhysicalPixel)
     // D: column 2 of band 1, the cell around (300, 300).
     x.Run("xdotool", {"key", "d"});
     const QRect cell(screen(220, 400), screen(380, 200));
-    ASSERT_TRUE(test::WaitUntil([&] { return test::CountOtherThan(x.Screenshot(cell), test::kFreshCanvas) > 100; }))
-        << "D stamped nothing in its cell";
+    ASSERT_TRUE(test::WaitForMarks(x, cell)) << "D stamped nothing in its cell";
     x.Run("xdotool", {"key", "shift+F1"});
     const QString slot = program.WorkDir() + "/KAPU1.BMP";
     ASSERT_TRUE(test::WaitForFile(slot, 2880054)) << "Shift+F1 saved no 1200 x 800 picture";

@@ -71,6 +71,11 @@ bool WaitForFile(const QString& path, qint64 size)
     return WaitUntil([&] { return QFileInfo(path).size() == size; });
 }
 
+bool WaitForMarks(const Xvfb& x, const QRect& area, int marks)
+{
+    return WaitUntil([&] { return CountOtherThan(x.Screenshot(area), kFreshCanvas) > marks; });
+}
+
 bool WaitForMenu(const Xvfb& x, const QRect& canvas)
 {
     // A menu of one item is at least this wide and tall where it covers the canvas.

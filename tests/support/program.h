@@ -57,6 +57,13 @@ inline constexpr QRgb kFreshCanvas = qRgb(32, 32, 32);
 // Where the program's fresh canvas of this size shows on the screen, once it does (empty if it never does).
 QRect WaitForCanvas(const Xvfb& x, QSize size);
 
+// A stamp marks more than this many of the pixels CountOtherThan samples in its cell.
+inline constexpr int kStampMarks = 50;
+
+// Waits until `area` of the screen shows a stamp on the fresh canvas: more than `marks` of the pixels
+// CountOtherThan samples are not its colour.
+bool WaitForMarks(const Xvfb& x, const QRect& area, int marks = kStampMarks);
+
 // Waits until a menu opened from the menu bar shows over the top of the fresh canvas at `canvas`: a key
 // for one of its items may go to it from then on.
 bool WaitForMenu(const Xvfb& x, const QRect& canvas);

@@ -9,8 +9,6 @@
 namespace kapu {
 namespace {
 
-// A stamp changes at least this many of the pixels CountOtherThan samples.
-constexpr int kStampMarks = 50;
 // How long a key is given to stamp before it is typed again.
 constexpr int kKeyAttemptMs = 5000;
 
@@ -42,7 +40,7 @@ TEST(CageSessionTest, TheWayOutEndsTheSession)
     int marks = test::CountOtherThan(shot.copy(lock), test::kFreshCanvas);
     const auto stamped = [&] {
         const int now = test::CountOtherThan(x.Screenshot(lock), test::kFreshCanvas);
-        if (now <= marks + kStampMarks) return false;
+        if (now <= marks + test::kStampMarks) return false;
         marks = now;
         return true;
     };

@@ -11,8 +11,6 @@ namespace kapu {
 namespace {
 
 constexpr int kOutputWidth = 1000, kOutputHeight = 800, kGap = 100;
-// A stamp changes at least this many of the pixels CountOtherThan samples.
-constexpr int kStampMarks = 50;
 // How long a key is given to stamp before it is typed again.
 constexpr int kKeyAttemptMs = 5000;
 // The rows at the top of an output where weston draws its pointer's arrow when the pointer is in the corner.
@@ -60,7 +58,7 @@ TEST(TwoScreensLockTest, BothAreCoveredAndKeysStampOnTheFirst)
     const QRect watched = first.adjusted(0, kArrowRows, 0, 0);
     int before = test::CountOtherThan(shot.copy(watched), test::kFreshCanvas);
     const auto stamped = [&] {
-        return test::CountOtherThan(x.Screenshot(watched), test::kFreshCanvas) > before + kStampMarks;
+        return test::CountOtherThan(x.Screenshot(watched), test::kFreshCanvas) > before + test::kStampMarks;
     };
     ASSERT_TRUE(test::RetryUntil(
         [&] {
@@ -74,9 +72,9 @@ TEST(TwoScreensLockTest, BothAreCoveredAndKeysStampOnTheFirst)
                       "1", "click", "3"});
     x.Run("xdotool", {"key", "--delay", "100", "z", "x"});
     shot = test::WaitForScreen(x, [&](const QImage& s) {
-        return test::CountOtherThan(s.copy(watched), test::kFreshCanvas) > before + kStampMarks;
+        return test::CountOtherThan(s.copy(watched), test::kFreshCanvas) > before + test::kStampMarks;
     });
-    EXPECT_GT(test::CountOtherThan(shot.copy(watched), test::kFreshCanvas), before + kStampMarks)
+    EXPECT_GT(test::CountOtherThan(shot.copy(watched), test::kFreshCanvas), before + test::kStampMarks)
         << "keys did not stamp";
     EXPECT_EQ(test::FindColour(shot.copy(other), test::kFreshCanvas), QRect(QPoint(0, 0), other.size()))
         << "something was drawn or opened on the second screen";

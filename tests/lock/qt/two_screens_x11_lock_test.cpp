@@ -13,9 +13,6 @@
 namespace kapu {
 namespace {
 
-// A stamp changes at least this many of the pixels CountOtherThan samples.
-constexpr int kStampMarks = 50;
-
 TEST(TwoScreensX11LockTest, BothAreCoveredAndKeysStampOnTheFirst)
 {
     KAPU_REQUIRE_X_TOOLS();
@@ -53,7 +50,7 @@ TEST(TwoScreensX11LockTest, BothAreCoveredAndKeysStampOnTheFirst)
     // The lock has the keys once a note key stamps on the first screen.
     int before = test::CountOtherThan(shot.copy(first), test::kFreshCanvas);
     const auto stamped = [&](const QImage& s) {
-        return test::CountOtherThan(s.copy(first), test::kFreshCanvas) > before + kStampMarks;
+        return test::CountOtherThan(s.copy(first), test::kFreshCanvas) > before + test::kStampMarks;
     };
     run("xdotool", {"key", "q"});
     shot = test::WaitForScreen(host, stamped);
