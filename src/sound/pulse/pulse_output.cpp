@@ -13,7 +13,6 @@ constexpr std::chrono::milliseconds kAnswerWithin{2000};
 // A lost server is looked for again this often.
 constexpr pa_usec_t kReconnectInterval = 250 * PA_USEC_PER_MSEC;
 constexpr pa_sample_spec kSpec = {PA_SAMPLE_S16NE, AudioDevice::kSampleRate, 1};
-constexpr std::size_t kBytesPerSample = sizeof(std::int16_t);
 
 }  // namespace
 
