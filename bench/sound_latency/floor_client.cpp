@@ -16,12 +16,12 @@ int main()
 {
     constexpr std::uint32_t kToneMs = 150;
     constexpr std::uint32_t kTargetBytes = kapu::AudioDevice::kSampleRate / 100 * sizeof(std::int16_t);  // 10 ms
-    const pa_sample_spec spec = {PA_SAMPLE_S16NE, kapu::AudioDevice::kSampleRate, 1};
+    const pa_sample_spec format = {PA_SAMPLE_S16NE, kapu::AudioDevice::kSampleRate, 1};
     const auto most = static_cast<std::uint32_t>(-1);
     const pa_buffer_attr attributes = {most, kTargetBytes, most, most, most};
     int error = 0;
     pa_simple* stream =
-        pa_simple_new(nullptr, "floor", PA_STREAM_PLAYBACK, nullptr, "tone", &spec, nullptr, &attributes, &error);
+        pa_simple_new(nullptr, "floor", PA_STREAM_PLAYBACK, nullptr, "tone", &format, nullptr, &attributes, &error);
     if (stream == nullptr) {
         std::fprintf(stderr, "floor: no sound server: %s\n", pa_strerror(error));
         return 1;

@@ -47,11 +47,11 @@ class Recorder {
 public:
     explicit Recorder(const std::string& source)
     {
-        const pa_sample_spec spec = {PA_SAMPLE_S16NE, kapu::AudioDevice::kSampleRate, 1};
+        const pa_sample_spec format = {PA_SAMPLE_S16NE, kapu::AudioDevice::kSampleRate, 1};
         const auto most = static_cast<std::uint32_t>(-1);
         const pa_buffer_attr attributes = {most, most, most, most, kChunkSamples * sizeof(std::int16_t)};
         int error = 0;
-        m_stream = pa_simple_new(nullptr, "observer", PA_STREAM_RECORD, source.c_str(), "monitor", &spec, nullptr,
+        m_stream = pa_simple_new(nullptr, "observer", PA_STREAM_RECORD, source.c_str(), "monitor", &format, nullptr,
                                  &attributes, &error);
         if (m_stream == nullptr) {
             std::fprintf(stderr, "observer: cannot record %s: %s\n", source.c_str(), pa_strerror(error));
