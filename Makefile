@@ -31,7 +31,8 @@ package: build
 	cd build && cpack -G DEB
 
 # The Google Benchmark figures, then start-up and input-to-screen latency against a bare Qt window on a
-# private Xvfb (bench/startup.sh, bench/latency.sh).
+# private Xvfb (bench/startup.sh, bench/latency.sh), key to heard tone against a floor client and the
+# sound after each kind of server outage, on PulseAudio and on PipeWire (bench/sound_*.sh).
 bench: configure
 	cmake --build --preset default --target kapu kapu_bench kapu_bare_window kapu_startup_observer kapu_latency_observer \
 	  kapu_sound_floor kapu_sound_latency_observer
@@ -40,6 +41,8 @@ bench: configure
 	bench/latency.sh
 	bench/sound_latency.sh
 	bench/sound_latency.sh --server pipewire
+	bench/sound_outages.sh
+	bench/sound_outages.sh --server pipewire
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz

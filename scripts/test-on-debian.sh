@@ -50,7 +50,10 @@ if [[ ! -e "$root/.kapu-root-complete" ]]; then
   step "debootstrap from $mirror"
   rm -rf --one-file-system "$root"
   mkdir -p "$root"
-  debootstrap --variant=minbase --include=ca-certificates "$suite" "$root" "$mirror" >"$root.debootstrap.log" 2>&1 || {
+  # In a mount namespace of its own: what it mounts inside the root vanishes with it, even when it is
+  # stopped halfway, so the root can always be removed.
+  unshare --mount --propagation private -- \
+    debootstrap --variant=minbase --include=ca-certificates "$suite" "$root" "$mirror" >"$root.debootstrap.log" 2>&1 || {
     tail -n 30 "$root.debootstrap.log" >&2
     echo "test-on-debian: debootstrap of $suite failed (log: $root.debootstrap.log)" >&2
     exit 1

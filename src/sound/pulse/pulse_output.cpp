@@ -79,7 +79,8 @@ void PulseOutput::Connect()
     pa_context_set_state_callback(m_context, &PulseOutput::OnContextState, this);
     // Never start a server of our own. The first connection finds out whether there is a server at all;
     // after that, a server that is away is waited for.
-    const auto flags = static_cast<pa_context_flags_t>(PA_CONTEXT_NOAUTOSPAWN | (m_wasReady ? PA_CONTEXT_NOFAIL : 0));
+    const auto flags =
+        static_cast<pa_context_flags_t>(PA_CONTEXT_NOAUTOSPAWN | (m_serverFound ? PA_CONTEXT_NOFAIL : 0));
     if (pa_context_connect(m_context, nullptr, flags, nullptr) < 0) Lose();
 }
 
@@ -87,7 +88,12 @@ void PulseOutput::OnContextState(pa_context* context, void* self)
 {
     auto* output = static_cast<PulseOutput*>(self);
     switch (pa_context_get_state(context)) {
-    case PA_CONTEXT_READY: output->OpenStream(); break;
+    case PA_CONTEXT_READY:
+        // A server is there, even if its stream fails to start (a sink not set up yet, a busy server's
+        // timeout): from now on it is waited for, never given up.
+        output->m_serverFound = true;
+        output->OpenStream();
+        break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED: output->Lose(); break;
     default: break;
@@ -121,7 +127,6 @@ void PulseOutput::OnStreamState(pa_stream* stream, void* self)
         const pa_buffer_attr* attributes = pa_stream_get_buffer_attr(stream);
         const std::uint32_t bytes = attributes != nullptr ? attributes->tlength : 0;
         output->m_bufferTime = std::chrono::microseconds(pa_bytes_to_usec(bytes, &kSpec));
-        output->m_wasReady = true;
         output->m_status.store(Status::Ready, std::memory_order_release);
         break;
     }
@@ -136,7 +141,7 @@ void PulseOutput::OnStreamState(pa_stream* stream, void* self)
 
 void PulseOutput::Lose()
 {
-    m_status.store(m_wasReady ? Status::Connecting : Status::Absent, std::memory_order_release);
+    m_status.store(m_serverFound ? Status::Connecting : Status::Absent, std::memory_order_release);
     // Nothing more from the old connection. It is let go from the timer rather than here, inside one of
     // libpulse's own callbacks, which still uses it after this returns.
     if (m_stream != nullptr) {
@@ -146,7 +151,7 @@ void PulseOutput::Lose()
     if (m_context != nullptr) pa_context_set_state_callback(m_context, nullptr, nullptr);
     // Without a server at the first try this output is done, and another kind takes over; otherwise the
     // server is looked for again.
-    ConnectLater(m_wasReady ? kReconnectInterval : 0);
+    ConnectLater(m_serverFound ? kReconnectInterval : 0);
 }
 
 void PulseOutput::Disconnect()

@@ -4,7 +4,8 @@
 // the calls below only take that loop's lock, which no callback holds for long, so a server that stops
 // answering holds up neither the tones nor the exit. A tone is written whole when it arrives; between
 // tones the stream plays silence. When the connection is lost, the output connects again by itself
-// and tones meanwhile are refused at once. Absent when the very first connection finds no server.
+// and tones meanwhile are refused at once. Absent when the very first connection finds no server; a
+// server that answered once is waited for, whatever becomes of its streams.
 #pragma once
 
 #include <pulse/pulseaudio.h>
@@ -54,7 +55,7 @@ private:
     pa_stream* m_stream = nullptr;
     pa_time_event* m_timer = nullptr;
     std::atomic<Status> m_status{Status::Connecting};
-    bool m_wasReady = false;                    // a connection has reached the server
+    bool m_serverFound = false;                 // a connection has reached a server
     std::chrono::microseconds m_bufferTime{0};  // the stream's buffer as the server set it up
     Clock::time_point m_lastAsked;              // the server's last request for samples
     Clock::time_point m_playedBy;               // when the server will have played the tones written

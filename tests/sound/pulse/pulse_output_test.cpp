@@ -38,22 +38,29 @@ using Kind = PulseServer::Kind;
 
 std::string KindName(Kind kind) { return kind == Kind::PulseAudio ? "PulseAudio" : "PipeWire"; }
 
+}  // namespace
+}  // namespace kapu
+
+namespace kapu::test {
+// For the tests' names in listings.
+void PrintTo(PulseServer::Kind kind, std::ostream* out) { *out << KindName(kind); }
+}  // namespace kapu::test
+
+namespace kapu {
+namespace {
+
 // The program's sound as it is put together: the tone player on a beeper with the server's output.
 class SoundServerFixture {
 public:
-    void StartServer(Kind kind)
+    void StartServer(Kind kind, PulseServer::Sink sink = PulseServer::Sink::AtStart)
     {
         const std::string missing = PulseServer::Missing(kind);
         if (!missing.empty()) {
             if (std::getenv("CI") != nullptr) FAIL() << missing << " needed (scripts/install-deps.sh)";
             GTEST_SKIP() << "not installed: " << missing;
         }
-        // PipeWire's set of three can still refuse the first client after its pulse server answers: its tests
-        // run when asked for, until that start is waited for as well.
-        if (kind == Kind::PipeWire && std::getenv("KAPU_TEST_PIPEWIRE") == nullptr)
-            GTEST_SKIP() << "PipeWire's tests run with KAPU_TEST_PIPEWIRE=1";
         m_server = std::make_unique<PulseServer>(kind);
-        ASSERT_TRUE(m_server->Start(kBound)) << m_server->Log();
+        ASSERT_TRUE(m_server->Start(kBound, sink)) << m_server->Log();
         setenv("PULSE_SERVER", m_server->Address().c_str(), 1);
     }
     void StopAll()
@@ -63,12 +70,17 @@ public:
         unsetenv("PULSE_SERVER");
     }
 
-    // The beeper and its player, the output ready and the monitor recorded.
-    void StartSound()
+    // The beeper with the server's output, opening.
+    void OpenSound()
     {
         m_beeper = std::make_unique<DeviceBeeper>(
             std::vector<DeviceBeeper::DeviceMaker>{[] { return std::make_unique<PulseOutput>(); }});
         m_beeper->StartOpening();
+    }
+    // The beeper and its player, the output ready and the monitor recorded.
+    void StartSound()
+    {
+        if (m_beeper == nullptr) OpenSound();
         ASSERT_TRUE(m_beeper->WaitForReady(kBound)) << m_server->Log();
         m_player =
             std::make_unique<TonePlayer>([this](std::uint32_t f, std::uint32_t d) { return m_beeper->Beep(f, d); });
@@ -174,6 +186,8 @@ struct Outage {
     std::function<void(SoundServerFixture&, PulseServer&)> run;
 };
 
+void PrintTo(const Outage& outage, std::ostream* out) { *out << outage.name; }
+
 class PulseOutageTest : public SoundServerFixture, public ::testing::TestWithParam<std::tuple<Kind, Outage>> {
 protected:
     void SetUp() override { StartServer(std::get<0>(GetParam())); }
@@ -262,6 +276,26 @@ TEST_P(PulseOutputTest, AFrozenServerHoldsUpNeitherTheTonesNorTheEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, PulseOutputTest, ::testing::Values(Kind::PulseAudio, Kind::PipeWire),
+                         [](const ::testing::TestParamInfo<Kind>& info) { return KindName(info.param); });
+
+// A server that answers but cannot play yet (no sink, as while a session is still being set up) is
+// waited for rather than taken for no server: the tones sound once it can play them.
+class PulseOutputWaitTest : public SoundServerFixture, public ::testing::TestWithParam<Kind> {
+protected:
+    void SetUp() override { StartServer(GetParam(), PulseServer::Sink::Later); }
+    void TearDown() override { StopAll(); }
+};
+
+TEST_P(PulseOutputWaitTest, AServerThatCannotPlayYetIsWaitedFor)
+{
+    OpenSound();
+    ASSERT_TRUE(WaitUntil(kBound, [&] { return m_server->HasClient("KAPU", kBound); }));
+    ASSERT_TRUE(m_server->AddSink(kBound));
+    ASSERT_NO_FATAL_FAILURE(StartSound());
+    EXPECT_TRUE(PressIsHeard());
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, PulseOutputWaitTest, ::testing::Values(Kind::PulseAudio, Kind::PipeWire),
                          [](const ::testing::TestParamInfo<Kind>& info) { return KindName(info.param); });
 
 // With no server to be found, the output says so, so that another kind can take over.

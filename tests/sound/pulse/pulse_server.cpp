@@ -49,6 +49,11 @@ void Stop(pid_t& pid)
 
 int servers = 0;  // made by this process, each with a folder of its own
 
+// The sink the tests hear: at the beeper's own rate, mono, and every client's default.
+constexpr const char* kNullSink =
+    "load-module module-null-sink sink_name=kapu rate=48000 channels=1\n"
+    "set-default-sink kapu\n";
+
 }  // namespace
 
 std::string FindProgram(const char* name)
@@ -83,10 +88,6 @@ PulseServer::PulseServer(Kind kind)
     if (m_runAs != nullptr && chown(m_dir.c_str(), m_runAs->pw_uid, m_runAs->pw_gid) != 0)
         std::perror("pulse test: chown of the server's folder");
     chmod(m_dir.c_str(), 0700);
-    std::ofstream(m_dir / "server.pa") << "load-module module-null-sink sink_name=kapu rate=48000 channels=1\n"
-                                          "set-default-sink kapu\n"
-                                          "load-module module-native-protocol-unix auth-anonymous=1 socket="
-                                       << Socket() << "\n";
 }
 
 PulseServer::~PulseServer()
@@ -104,7 +105,7 @@ std::string PulseServer::Log() const
     return text.str();
 }
 
-pid_t PulseServer::Run(const std::string& program, std::vector<std::string> args) const
+pid_t PulseServer::Run(const std::string& program, std::vector<std::string> args, const std::string& out) const
 {
     const std::string dir = m_dir.string();
     args.insert(args.begin(), FindProgram(program.c_str()));
@@ -115,18 +116,22 @@ pid_t PulseServer::Run(const std::string& program, std::vector<std::string> args
          // PipeWire's pulse server makes its socket in XDG_RUNTIME_DIR/pulse/, PulseAudio here.
          m_kind == Kind::PulseAudio ? "PULSE_RUNTIME_PATH=" + dir : "PULSE_RUNTIME_PATH=" + dir + "/pulse",
          "DBUS_SESSION_BUS_ADDRESS=unix:path=" + dir + "/bus", "PULSE_SERVER=" + Address(), "PATH=/usr/bin:/bin"},
-        dir + "/server.log", dir + "/server.log", m_runAs);
+        out.empty() ? dir + "/server.log" : out, dir + "/server.log", m_runAs);
 }
 
-bool PulseServer::Start(std::chrono::milliseconds limit)
+bool PulseServer::Start(std::chrono::milliseconds limit, Sink sink)
 {
     const std::string dir = m_dir.string();
     if (m_kind == Kind::PulseAudio) {
+        std::ofstream config(m_dir / "server.pa");
+        if (sink == Sink::AtStart) config << kNullSink;
+        config << "load-module module-native-protocol-unix auth-anonymous=1 socket=" << Socket() << "\n";
+        config.close();
         m_server = Run("pulseaudio", {"-n", "-F", dir + "/server.pa", "--daemonize=no", "--use-pid-file=no",
                                       "--exit-idle-time=-1", "--log-target=stderr", "--log-level=error"});
         return m_server > 0 && WaitUntil(limit, [&] { return Answers() || Exited(); }) && Answers();
     }
-    if (!m_behind.empty()) return StartPulse(limit);  // PipeWire still runs: its pulse server alone
+    if (!m_behind.empty()) return StartPulse(limit, sink);  // PipeWire still runs: its pulse server alone
     // PipeWire's session manager wants a session bus; PipeWire takes clients once its socket is there.
     // The sockets a killed set left behind would say so too early.
     for (const char* socket : {"bus", "pipewire-0", "pipewire-0-manager"}) std::filesystem::remove(m_dir / socket);
@@ -135,25 +140,45 @@ bool PulseServer::Start(std::chrono::milliseconds limit)
     m_behind.push_back(Run("pipewire"));
     if (!WaitUntil(limit, [&] { return std::filesystem::exists(m_dir / "pipewire-0"); })) return false;
     m_behind.push_back(Run("wireplumber"));
-    return StartPulse(limit);
+    return StartPulse(limit, sink);
 }
 
-bool PulseServer::StartPulse(std::chrono::milliseconds limit)
+bool PulseServer::StartPulse(std::chrono::milliseconds limit, Sink sink)
 {
     m_server = Run("pipewire-pulse");
     if (!WaitUntil(limit, [&] { return Answers() || Exited(); }) || !Answers()) return false;
     // The null sink is the pulse server's own module: made again at each of its starts.
-    const auto pactl = [&](std::vector<std::string> args) {
-        pid_t pid = Run("pactl", std::move(args));
-        int status = -1;
-        const bool ended = WaitUntil(limit, [&] { return waitpid(pid, &status, WNOHANG) == pid; });
-        if (!ended) Stop(pid);
-        return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return sink == Sink::Later || AddSink(limit);
+}
+
+bool PulseServer::AddSink(std::chrono::milliseconds limit)
+{
+    // PipeWire's pulse server answers before PipeWire can make the sink's node ("Not supported"): both
+    // steps are tried until they take.
+    const auto made = [&] {
+        return Pactl({"load-module", "module-null-sink", "sink_name=kapu", "rate=48000", "channels=1"}, limit);
     };
-    return pactl({"load-module", "module-null-sink", "sink_name=kapu", "rate=48000", "channels=1"}) &&
-           WaitUntil(limit, [&] {
-               return pactl({"set-default-sink", "kapu"});
-           });
+    const auto madeDefault = [&] { return Pactl({"set-default-sink", "kapu"}, limit); };
+    return WaitUntil(limit, made) && WaitUntil(limit, madeDefault);
+}
+
+bool PulseServer::Pactl(std::vector<std::string> args, std::chrono::milliseconds limit, const std::string& out) const
+{
+    pid_t pid = Run("pactl", std::move(args), out);
+    int status = -1;
+    const bool ended = WaitUntil(limit, [&] { return waitpid(pid, &status, WNOHANG) == pid; });
+    if (!ended) Stop(pid);
+    return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool PulseServer::HasClient(const std::string& name, std::chrono::milliseconds limit) const
+{
+    const std::filesystem::path list = m_dir / "clients.txt";
+    std::filesystem::remove(list);
+    if (!Pactl({"list", "clients"}, limit, list.string())) return false;
+    std::stringstream text;
+    text << std::ifstream(list).rdbuf();
+    return text.str().find("application.name = \"" + name + "\"") != std::string::npos;
 }
 
 void PulseServer::Kill()

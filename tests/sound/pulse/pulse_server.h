@@ -40,9 +40,14 @@ public:
     std::string Address() const { return "unix:" + Socket(); }
     std::string Log() const;
 
+    enum class Sink { AtStart, Later };
     // Starts the server (what of PipeWire's set is not running) and waits at most `limit` for it to take
-    // connections with its null sink.
-    bool Start(std::chrono::milliseconds limit);
+    // connections, with its null sink unless that comes later.
+    bool Start(std::chrono::milliseconds limit, Sink sink = Sink::AtStart);
+    // The null sink, on a server started without it.
+    bool AddSink(std::chrono::milliseconds limit);
+    // Whether a client of that application name is connected now.
+    bool HasClient(const std::string& name, std::chrono::milliseconds limit) const;
     // As a crash: the server (PipeWire's whole set) and the recorder that was listening to it.
     void Kill();
     // As a crash of PipeWire's pulse server alone, PipeWire staying (PulseAudio: as Kill).
@@ -60,8 +65,10 @@ public:
 
 private:
     std::string Socket() const { return (m_dir / (m_kind == Kind::PipeWire ? "pulse/native" : "native")).string(); }
-    pid_t Run(const std::string& program, std::vector<std::string> args = {}) const;
-    bool StartPulse(std::chrono::milliseconds limit);
+    // Output into `out`, or into the server's log.
+    pid_t Run(const std::string& program, std::vector<std::string> args = {}, const std::string& out = {}) const;
+    bool StartPulse(std::chrono::milliseconds limit, Sink sink);
+    bool Pactl(std::vector<std::string> args, std::chrono::milliseconds limit, const std::string& out = {}) const;
     bool Answers() const;
     bool Exited();
 
