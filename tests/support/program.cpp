@@ -1,6 +1,7 @@
 #include "support/program.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace kapu::test {
 
@@ -94,6 +95,15 @@ int CountOtherThan(const QImage& image, QRgb colour, int step)
         for (int x = 0; x < image.width(); x += step)
             if ((image.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF)) ++other;
     return other;
+}
+
+int CountChanged(const QImage& before, const QImage& after, int step)
+{
+    int changed = 0;
+    for (int y = 0; y < std::min(before.height(), after.height()); y += step)
+        for (int x = 0; x < std::min(before.width(), after.width()); x += step)
+            if ((before.pixel(x, y) & 0xFFFFFF) != (after.pixel(x, y) & 0xFFFFFF)) ++changed;
+    return changed;
 }
 
 QRect FindColour(const QImage& image, QRgb colour)

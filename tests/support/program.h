@@ -70,6 +70,9 @@ bool WaitForMenu(const Xvfb& x, const QRect& canvas);
 
 // How many of every `step`-th pixel (both ways) of the image are not `colour`: marks on a plain area.
 int CountOtherThan(const QImage& image, QRgb colour, int step = 4);
+// How many of every `step`-th pixel (both ways) differ between two images of one area: a new stamp, also
+// where it lies over an older one.
+int CountChanged(const QImage& before, const QImage& after, int step = 4);
 
 }  // namespace kapu::test
 

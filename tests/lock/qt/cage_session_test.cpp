@@ -3,6 +3,8 @@
 // program and with it the session, with status 0.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "support/compositor.h"
 #include "support/program.h"
 
@@ -36,20 +38,17 @@ TEST(CageSessionTest, TheWayOutEndsTheSession)
     // The keys go to the window under the pointer, once cage has given it the keyboard: a note key comes
     // again until it stamps.
     x.Run("xdotool", {"mousemove", "300", "300"});
+    // A stamp is what changed since the last one: the stamps of neighbouring keys may overlap.
     const QRect lock = test::FindColour(shot, test::kFreshCanvas);  // above the status line
-    int marks = test::CountOtherThan(shot.copy(lock), test::kFreshCanvas);
+    QImage last = shot.copy(lock);
     const auto stamped = [&] {
-        const int now = test::CountOtherThan(x.Screenshot(lock), test::kFreshCanvas);
-        if (now <= marks + test::kStampMarks) return false;
-        marks = now;
+        QImage now = x.Screenshot(lock);
+        if (test::CountChanged(last, now) <= test::kStampMarks) return false;
+        last = std::move(now);
         return true;
     };
-    ASSERT_TRUE(test::RetryUntil(
-        [&] {
-            x.Run("xdotool", {"key", "z"});
-        },
-        stamped, kKeyAttemptMs))
-        << "the lock never took the keys";
+    const auto typeNote = [&] { x.Run("xdotool", {"key", "z"}); };
+    ASSERT_TRUE(test::RetryUntil(typeNote, stamped, kKeyAttemptMs)) << "the lock never took the keys";
     // The keys that end sessions elsewhere, then X: once it stamps, they have all been handled.
     x.Run("xdotool", {"key", "--delay", "100", "alt+F4", "Escape", "ctrl+alt+BackSpace", "super", "x"});
     ASSERT_TRUE(test::WaitUntil(stamped)) << "X after them stamped nothing";

@@ -68,12 +68,8 @@ TEST(SwayLockTest, TheDesktopsShortcutsWaitWhileTheLockRuns)
         return !shot.isNull() && test::FindColour(shot, test::kFreshCanvas).width() == shot.width() &&
                test::CountOtherThan(shot.copy(0, 0, shot.width(), shot.height() - 60), test::kFreshCanvas) > 50;
     };
-    ASSERT_TRUE(test::RetryUntil(
-        [&] {
-            sway.Run("wtype", {"-d", "100", "-k", "z", "-k", "x", "-k", "c"});
-        },
-        stamped, kKeyAttemptMs, kLockStartMs))
-        << "the lock never showed a stamp";
+    const auto typeNotes = [&] { sway.Run("wtype", {"-d", "100", "-k", "z", "-k", "x", "-k", "c"}); };
+    ASSERT_TRUE(test::RetryUntil(typeNotes, stamped, kKeyAttemptMs, kLockStartMs)) << "the lock never showed a stamp";
     // The lock window keeps the output from idling (sway shows it in its tree).
     QProcess tree;
     QProcessEnvironment ipc = sway.Environment();

@@ -60,12 +60,8 @@ TEST(TwoScreensLockTest, BothAreCoveredAndKeysStampOnTheFirst)
     const auto stamped = [&] {
         return test::CountOtherThan(x.Screenshot(watched), test::kFreshCanvas) > before + test::kStampMarks;
     };
-    ASSERT_TRUE(test::RetryUntil(
-        [&] {
-            x.Run("xdotool", {"key", "q"});
-        },
-        stamped, kKeyAttemptMs))
-        << "the lock never took the keys";
+    const auto typeNote = [&] { x.Run("xdotool", {"key", "q"}); };
+    ASSERT_TRUE(test::RetryUntil(typeNote, stamped, kKeyAttemptMs)) << "the lock never took the keys";
     before = test::CountOtherThan(x.Screenshot(watched), test::kFreshCanvas);
 
     x.Run("xdotool", {"mousemove", QString::number(other.center().x()), QString::number(other.center().y()), "click",

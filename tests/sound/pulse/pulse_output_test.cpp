@@ -289,7 +289,7 @@ protected:
 TEST_P(PulseOutputWaitTest, AServerThatCannotPlayYetIsWaitedFor)
 {
     OpenSound();
-    ASSERT_TRUE(WaitUntil(kBound, [&] { return m_server->HasClient("KAPU", kBound); }));
+    ASSERT_TRUE(WaitUntil(kBound, [&] { return m_server->HasClient("KAPU"); }));
     ASSERT_TRUE(m_server->AddSink(kBound));
     ASSERT_NO_FATAL_FAILURE(StartSound());
     EXPECT_TRUE(PressIsHeard());

@@ -49,6 +49,9 @@ void Stop(pid_t& pid)
 
 int servers = 0;  // made by this process, each with a folder of its own
 
+// A pactl call that has not ended by then is stopped: the server is not ready for it.
+constexpr std::chrono::milliseconds kPactlAnswers{5000};
+
 // The sink the tests hear: at the beeper's own rate, mono, and every client's default.
 constexpr const char* kNullSink =
     "load-module module-null-sink sink_name=kapu rate=48000 channels=1\n"
@@ -153,32 +156,43 @@ bool PulseServer::StartPulse(std::chrono::milliseconds limit, Sink sink)
 
 bool PulseServer::AddSink(std::chrono::milliseconds limit)
 {
-    // PipeWire's pulse server answers before PipeWire can make the sink's node ("Not supported"): both
-    // steps are tried until they take.
+    // PipeWire's pulse server answers before PipeWire can make the sink's node: a load can fail ("Not
+    // supported") or hang. Each try is bounded and made again, unless the sink came of an earlier one.
     const auto made = [&] {
-        return Pactl({"load-module", "module-null-sink", "sink_name=kapu", "rate=48000", "channels=1"}, limit);
+        if (!HasSink()) Pactl({"load-module", "module-null-sink", "sink_name=kapu", "rate=48000", "channels=1"});
+        return HasSink();
     };
-    const auto madeDefault = [&] { return Pactl({"set-default-sink", "kapu"}, limit); };
+    const auto madeDefault = [&] { return Pactl({"set-default-sink", "kapu"}); };
     return WaitUntil(limit, made) && WaitUntil(limit, madeDefault);
 }
 
-bool PulseServer::Pactl(std::vector<std::string> args, std::chrono::milliseconds limit, const std::string& out) const
+bool PulseServer::Pactl(std::vector<std::string> args, const std::string& out) const
 {
     pid_t pid = Run("pactl", std::move(args), out);
     int status = -1;
-    const bool ended = WaitUntil(limit, [&] { return waitpid(pid, &status, WNOHANG) == pid; });
+    const bool ended = WaitUntil(kPactlAnswers, [&] { return waitpid(pid, &status, WNOHANG) == pid; });
     if (!ended) Stop(pid);
     return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-bool PulseServer::HasClient(const std::string& name, std::chrono::milliseconds limit) const
+std::string PulseServer::PactlOutput(std::vector<std::string> args) const
 {
-    const std::filesystem::path list = m_dir / "clients.txt";
-    std::filesystem::remove(list);
-    if (!Pactl({"list", "clients"}, limit, list.string())) return false;
+    const std::filesystem::path file = m_dir / "pactl.txt";
+    std::filesystem::remove(file);
+    if (!Pactl(std::move(args), file.string())) return {};
     std::stringstream text;
-    text << std::ifstream(list).rdbuf();
-    return text.str().find("application.name = \"" + name + "\"") != std::string::npos;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+bool PulseServer::HasSink() const
+{
+    return PactlOutput({"list", "short", "sinks"}).find("\tkapu\t") != std::string::npos;
+}
+
+bool PulseServer::HasClient(const std::string& name) const
+{
+    return PactlOutput({"list", "clients"}).find("application.name = \"" + name + "\"") != std::string::npos;
 }
 
 void PulseServer::Kill()

@@ -47,7 +47,7 @@ public:
     // The null sink, on a server started without it.
     bool AddSink(std::chrono::milliseconds limit);
     // Whether a client of that application name is connected now.
-    bool HasClient(const std::string& name, std::chrono::milliseconds limit) const;
+    bool HasClient(const std::string& name) const;
     // As a crash: the server (PipeWire's whole set) and the recorder that was listening to it.
     void Kill();
     // As a crash of PipeWire's pulse server alone, PipeWire staying (PulseAudio: as Kill).
@@ -68,7 +68,11 @@ private:
     // Output into `out`, or into the server's log.
     pid_t Run(const std::string& program, std::vector<std::string> args = {}, const std::string& out = {}) const;
     bool StartPulse(std::chrono::milliseconds limit, Sink sink);
-    bool Pactl(std::vector<std::string> args, std::chrono::milliseconds limit, const std::string& out = {}) const;
+    // pactl's verdict, its output into `out` or into the server's log; a call that hangs counts as failed.
+    bool Pactl(std::vector<std::string> args, const std::string& out = {}) const;
+    // pactl's output, empty when it failed.
+    std::string PactlOutput(std::vector<std::string> args) const;
+    bool HasSink() const;
     bool Answers() const;
     bool Exited();
 
