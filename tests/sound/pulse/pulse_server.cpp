@@ -49,6 +49,9 @@ void Stop(pid_t& pid)
 
 int servers = 0;  // made by this process, each with a folder of its own
 
+// How often PipeWire's set is started before its start counts as failed.
+constexpr int kStartTries = 3;
+
 // A pactl call that has not ended by then is stopped: the server is not ready for it.
 constexpr std::chrono::milliseconds kPactlAnswers{5000};
 
@@ -104,7 +107,7 @@ std::string PulseServer::Log() const
 {
     std::ifstream in(m_dir / "server.log");
     std::stringstream text;
-    text << in.rdbuf() << "exit status " << m_exitStatus << "\n";
+    text << in.rdbuf() << m_failures << "exit status " << m_exitStatus << "\n";
     return text.str();
 }
 
@@ -134,24 +137,40 @@ bool PulseServer::Start(std::chrono::milliseconds limit, Sink sink)
                                       "--exit-idle-time=-1", "--log-target=stderr", "--log-level=error"});
         return m_server > 0 && WaitUntil(limit, [&] { return Answers() || Exited(); }) && Answers();
     }
-    if (!m_behind.empty()) return StartPulse(limit, sink);  // PipeWire still runs: its pulse server alone
+    // PipeWire's set, started afresh, can still fail to take a sink on a busy machine (its session manager
+    // reports links "not activated in 20sec"): the whole set is killed and started again, for the output
+    // under test one more outage.
+    for (int attempt = 1; attempt <= kStartTries; ++attempt) {
+        const std::string failed = m_behind.empty() ? StartPipeWire(limit, sink) : StartPulse(limit, sink);
+        if (failed.empty()) return true;
+        m_failures += "start " + std::to_string(attempt) + ": " + failed + "\n";
+        Kill();
+    }
+    return false;
+}
+
+std::string PulseServer::StartPipeWire(std::chrono::milliseconds limit, Sink sink)
+{
+    const std::string dir = m_dir.string();
     // PipeWire's session manager wants a session bus; PipeWire takes clients once its socket is there.
     // The sockets a killed set left behind would say so too early.
     for (const char* socket : {"bus", "pipewire-0", "pipewire-0-manager"}) std::filesystem::remove(m_dir / socket);
     m_behind.push_back(Run("dbus-daemon", {"--session", "--nofork", "--address=unix:path=" + dir + "/bus"}));
-    if (!WaitUntil(limit, [&] { return std::filesystem::exists(m_dir / "bus"); })) return false;
+    if (!WaitUntil(limit, [&] { return std::filesystem::exists(m_dir / "bus"); })) return "no session bus";
     m_behind.push_back(Run("pipewire"));
-    if (!WaitUntil(limit, [&] { return std::filesystem::exists(m_dir / "pipewire-0"); })) return false;
+    if (!WaitUntil(limit, [&] { return std::filesystem::exists(m_dir / "pipewire-0"); })) return "no PipeWire socket";
     m_behind.push_back(Run("wireplumber"));
     return StartPulse(limit, sink);
 }
 
-bool PulseServer::StartPulse(std::chrono::milliseconds limit, Sink sink)
+std::string PulseServer::StartPulse(std::chrono::milliseconds limit, Sink sink)
 {
     m_server = Run("pipewire-pulse");
-    if (!WaitUntil(limit, [&] { return Answers() || Exited(); }) || !Answers()) return false;
+    if (!WaitUntil(limit, [&] { return Answers() || Exited(); }) || !Answers())
+        return "the pulse server does not answer";
     // The null sink is the pulse server's own module: made again at each of its starts.
-    return sink == Sink::Later || AddSink(limit);
+    if (sink == Sink::AtStart && !AddSink(limit)) return "no null sink as the default";
+    return {};
 }
 
 bool PulseServer::AddSink(std::chrono::milliseconds limit)

@@ -67,7 +67,9 @@ private:
     std::string Socket() const { return (m_dir / (m_kind == Kind::PipeWire ? "pulse/native" : "native")).string(); }
     // Output into `out`, or into the server's log.
     pid_t Run(const std::string& program, std::vector<std::string> args = {}, const std::string& out = {}) const;
-    bool StartPulse(std::chrono::milliseconds limit, Sink sink);
+    // These return what failed, empty when they succeeded.
+    std::string StartPipeWire(std::chrono::milliseconds limit, Sink sink);
+    std::string StartPulse(std::chrono::milliseconds limit, Sink sink);
     // pactl's verdict, its output into `out` or into the server's log; a call that hangs counts as failed.
     bool Pactl(std::vector<std::string> args, const std::string& out = {}) const;
     // pactl's output, empty when it failed.
@@ -82,7 +84,8 @@ private:
     pid_t m_server = -1, m_recorder = -1;  // the server the clients talk to
     std::vector<pid_t> m_behind;           // PipeWire's session bus, PipeWire, its session manager
     int m_recordings = 0;
-    int m_exitStatus = 0;  // of a server that ended by itself
+    int m_exitStatus = 0;    // of a server that ended by itself
+    std::string m_failures;  // starts that failed, for the log
     std::string m_recording;
 };
 
