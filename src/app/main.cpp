@@ -1,10 +1,14 @@
 #include <QApplication>
 #include <QLocale>
+#include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/kapu_app.h"
 #include "app/options.h"
 #include "app/startup_guard.h"
+#include "lock/lock_platform.h"
 #include "res/qt/translations.h"
 
 int main(int argc, char** argv)
@@ -20,6 +24,10 @@ int main(int argc, char** argv)
         kapu::ParseOptions(help);  // prints and ends the process
         return 0;
     }
+    // In a Wayland session the child lock runs where the desktop tells whether it passes every key.
+    const std::string platform = kapu::LockPlatform(std::vector<std::string>(argv, argv + argc),
+                                                    [](const char* name) { return std::getenv(name); });
+    if (!platform.empty()) qputenv("QT_QPA_PLATFORM", platform.c_str());
     // Whole scale factors only: one canvas pixel stays one physical pixel (1.5 becomes 1, 2 stays 2).
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
     std::optional<kapu::StartupGuard> guard(std::in_place);  // no display: one plain line and status 1

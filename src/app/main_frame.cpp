@@ -120,6 +120,12 @@ void CMainFrame::FillScreen()
     setCentralWidget(surround);
     setContextMenuPolicy(Qt::NoContextMenu);
     m_lock = std::make_unique<ChildLock>(this, m_view, QColor(background.r, background.g, background.b));
+    // While the lock does not hold, the parent reads why and what to do where the status line was.
+    m_lockNotice = new StatusLinePane(m_statusBar);
+    m_lockNotice->setObjectName("lockNotice");
+    m_statusBar->addWidget(m_lockNotice, 1);
+    connect(m_lock.get(), &ChildLock::NoticeChanged, this, &CMainFrame::ShowLockNotice);
+    ShowLockNotice();
     m_view->FillScreen([this] { return qRound(m_statusBar->sizeHint().height() * devicePixelRatioF()); },
                        [this] {
                            m_leaving = true;
@@ -159,6 +165,14 @@ void CMainFrame::setVisible(bool visible)
         layout()->activate();
     }
     QMainWindow::setVisible(visible);
+}
+
+void CMainFrame::ShowLockNotice()
+{
+    const QString notice = m_lock->Notice();
+    m_lockNotice->setText(notice);
+    m_lockNotice->setVisible(!notice.isEmpty());
+    m_statusPane->setVisible(notice.isEmpty());
 }
 
 void CMainFrame::ShowIdleText() { m_statusPane->setText(TableText(res::AfxIdsIdleMessage)); }

@@ -31,6 +31,8 @@ public:
 
     ChildViewWidget* ViewWidget() const { return m_view; }
     StatusLinePane* StatusPane() const { return m_statusPane; }
+    // Child lock: what the parent reads while the lock does not hold (null in the normal mode).
+    StatusLinePane* LockNoticePane() const { return m_lockNotice; }
 
     // Offers a command to the view first, then handles what the frame itself knows (exit).
     bool OnCmdMsg(int id);
@@ -53,11 +55,13 @@ private:
     void BuildMenu();
     void BuildAccelerators();
     void ShowIdleText();
+    void ShowLockNotice();
     // The child lock's own part: the canvas centred on the screen.
     void FillScreen();
 
     QStatusBar* m_statusBar = nullptr;
     StatusLinePane* m_statusPane = nullptr;  // the single pane the status line is written into
+    StatusLinePane* m_lockNotice = nullptr;  // child lock: shown instead while the lock does not hold
     ChildViewWidget* m_view = nullptr;
     FrameMode m_mode;
     bool m_shownOnce = false;

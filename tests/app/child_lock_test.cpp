@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "app/main_frame.h"
+#include "lock/qt/child_lock.h"
 #include "support/gui_helpers.h"
 #include "view/qt/child_view_widget.h"
 #include "view/qt/status_line_pane.h"
@@ -59,6 +60,22 @@ TEST_F(ChildLockTest, TheCanvasSitsCentredOnTheWholeScreenWithTheStatusLineUnder
     const QImage shot = Screen();
     for (const QPoint p : {QPoint(5, 5), QPoint(1914, 5), QPoint(5, at.y() + 500), QPoint(1914, at.y() + 999)})
         EXPECT_EQ(shot.pixel(p), qRgb(32, 32, 32)) << p.x() << "," << p.y();
+}
+
+TEST_F(ChildLockTest, WhereTheKeysCannotBeHeldTheStatusLineSaysWhatToDo)
+{
+    // Qt's offscreen platform grabs nothing: the lock does not hold, and says so in the status line's place.
+    ASSERT_TRUE(frame->Lock());
+    EXPECT_FALSE(frame->Lock()->Hold().Holds());
+    EXPECT_EQ(frame->Lock()->Hold().Notice(), LockNotice::ChooseSession);
+    const StatusLinePane* notice = frame->LockNoticePane();
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_FALSE(frame->StatusPane()->isVisible());
+    EXPECT_EQ(notice->text(), frame->Lock()->Notice());
+    EXPECT_TRUE(notice->text().contains(QString::fromUtf8("「KAPU (こどもロック)」"))) << notice->text().toStdString();
+    // The same height as the status line it stands in for: the canvas does not move.
+    EXPECT_EQ(frame->statusBar()->height(), frame->statusBar()->sizeHint().height());
 }
 
 TEST_F(ChildLockTest, ADragDrawsWhereThePointerIs)

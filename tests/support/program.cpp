@@ -106,6 +106,22 @@ int CountChanged(const QImage& before, const QImage& after, int step)
     return changed;
 }
 
+bool LockNoticeShown(const QImage& shot)
+{
+    // The lock fills the screen above its status line with the fresh canvas's colour.
+    const QRect lock = FindColour(shot, kFreshCanvas);
+    if (lock.isEmpty() || lock.bottom() + 4 >= shot.height()) return false;
+    // The status line's own words end well before two fifths of the screen; the notice reaches beyond.
+    const QRect strip(lock.left() + lock.width() * 2 / 5, lock.bottom() + 2, lock.width() * 3 / 5,
+                      std::min(16, shot.height() - lock.bottom() - 3));
+    const QRgb ground = shot.pixel(strip.topRight());
+    int ink = 0;
+    for (int y = strip.top(); y <= strip.bottom(); ++y)
+        for (int x = strip.left(); x <= strip.right(); ++x)
+            if ((shot.pixel(x, y) & 0xFFFFFF) != (ground & 0xFFFFFF)) ++ink;
+    return ink > 40;
+}
+
 QRect FindColour(const QImage& image, QRgb colour)
 {
     // Only runs of at least 64 pixels count, so that anti-aliased text of the same shade is left out.

@@ -54,6 +54,9 @@ bool WaitForFile(const QString& path, qint64 size);
 // A fresh canvas's colour at the start-up settings (normal tone, black background).
 inline constexpr QRgb kFreshCanvas = qRgb(32, 32, 32);
 
+// Whether the child lock on this screenshot shows its notice (the lock does not hold) in its status line.
+bool LockNoticeShown(const QImage& shot);
+
 // Where the program's fresh canvas of this size shows on the screen, once it does (empty if it never does).
 QRect WaitForCanvas(const Xvfb& x, QSize size);
 

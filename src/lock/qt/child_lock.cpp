@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
+#include <cstdlib>
 
+#include "lock/lock_platform.h"
 #include "lock/qt/screen_covers.h"
 #include "lock/qt/wayland_lock.h"
 #include "lock/qt/x11_lock.h"
@@ -15,11 +15,13 @@
 namespace kapu {
 namespace {
 
-// How long focus may take to settle after the compositor withdrew an inhibitor.
-constexpr int kSettle = 300;
 // How often and how far apart a refused X grab is tried again before the desktop is taken to refuse it.
 constexpr int kGrabTries = 20;
 constexpr int kGrabRetry = 100;
+
+constexpr const char* kContext = "kapu::ChildLock";
+
+const char* EnvironmentValue(const char* name) { return std::getenv(name); }
 
 }  // namespace
 
@@ -28,26 +30,28 @@ ChildLock::ChildLock(QWidget* window, QWidget* keysTo, QColor colour)
       m_wayland(std::make_unique<WaylandLock>()),
       m_covers(std::make_unique<ScreenCovers>(window, keysTo, colour))
 {
-    // A click on another screen makes its cover the active window: the compositor's inhibitor is per window.
-    connect(m_covers.get(), &ScreenCovers::CoverActivated, this, [this](QWindow* cover) {
-        if (m_wayland->CanInhibitShortcuts()) m_wayland->InhibitShortcuts(cover);
-    });
+    m_holdTimer.setSingleShot(true);
+    connect(&m_holdTimer, &QTimer::timeout, this, [this] { Apply(m_hold.TimedOut()); });
     connect(m_covers.get(), &ScreenCovers::CoverGone, this, [this](QWindow* cover) { m_wayland->Forget(cover); });
-    // Focus moving to a cover withdraws the lock window's inhibitor too; only a window that stays the
-    // active one has really lost it.
-    connect(m_wayland.get(), &WaylandLock::ShortcutsWithdrawn, this, [this](QWindow* window) {
-        QTimer::singleShot(kSettle, this, [this, window = QPointer<QWindow>(window)] {
-            if (window && window == QGuiApplication::focusWindow() && m_wayland->Withdrawn(window)) ReportWithdrawn();
+    if (m_wayland->CanInhibitShortcuts()) {
+        // The hold follows the window that has the keyboard: the lock window, or a cover clicked on another
+        // screen (the compositor's inhibitor is per window).
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ChildLock::FocusChanged);
+        connect(m_wayland.get(), &WaylandLock::ShortcutsActive, this, [this](QWindow* window) {
+            if (window == m_asked) Apply(m_hold.Active());
         });
-    });
-}
-
-void ChildLock::ReportWithdrawn()
-{
-    Report(QCoreApplication::translate(
-        "kapu::ChildLock",
-        "kapu: こどもロック: デスクトップがすべてのキーをプログラムに渡すことを断ったか、やめたため、"
-        "ウィンドウがもう一度アクティブになるまで、デスクトップのショートカットがききます"));
+        connect(m_wayland.get(), &WaylandLock::ShortcutsWithdrawn, this, [this](QWindow* window) {
+            if (window == m_asked) Apply(m_hold.Inactive());
+        });
+    } else if (WaylandLock::KioskCompositor()) {
+        m_hold.Active();  // nothing but the program on the screen, and no shortcut to leave it
+    } else if (WaylandLock::OnWayland()) {
+        m_hold.NotOffered();
+    } else if (OnX11() && InWaylandSession(EnvironmentValue)) {
+        // The desktop's X server grants the grab whatever its compositor then does with its shortcuts.
+        m_hold.Unknowable();
+    }
+    m_notice = m_hold.Notice();
 }
 
 ChildLock::~ChildLock()
@@ -58,13 +62,14 @@ ChildLock::~ChildLock()
 void ChildLock::BeforeShow()
 {
     if (OnX11()) AnnounceMayGrabKeyboard(m_window->windowHandle());
+    if (m_notice != LockNotice::None) Report();
 }
 
 void ChildLock::Activated()
 {
     QWindow* window = m_window->windowHandle();
     if (!window) return;
-    HoldKeys(window);
+    if (!m_wayland->CanInhibitShortcuts()) GrabKeys(window);
     if (!m_screenKeptOn) {
         m_screenKeptOn = true;
         if (OnX11()) SuspendScreenSaver();
@@ -73,42 +78,111 @@ void ChildLock::Activated()
     }
 }
 
-void ChildLock::HoldKeys(QWindow* window)
+void ChildLock::FocusChanged(QWindow* focus)
 {
-    if (m_wayland->CanInhibitShortcuts()) {
-        m_wayland->InhibitShortcuts(window);  // asks again if the compositor withdrew it
-        m_keysHeld = true;
+    if (!focus) {
+        Apply(m_hold.FocusLost());
         return;
     }
-    if (m_keysHeld) return;
-    m_keysHeld = window->setKeyboardGrabEnabled(true) && window->setMouseGrabEnabled(true);
-    if (m_keysHeld) return;
+    KeysHoldStep step = m_hold.FocusBack();
+    // Another of the program's windows (a cover clicked on another screen, or the lock window again after
+    // one): the request is made for it, and its answer is the one that counts.
+    if (focus != m_asked) step.ask = true;
+    m_asked = focus;
+    Apply(step);
+}
+
+void ChildLock::Apply(KeysHoldStep step)
+{
+    if (step.timerMs > 0) m_holdTimer.start(step.timerMs);
+    if (step.timerMs < 0) m_holdTimer.stop();
+    if (step.ask) Ask();
+    const LockNotice notice = m_hold.Notice();
+    if (notice == m_notice) return;
+    m_notice = notice;
+    if (notice != LockNotice::None) Report();
+    emit NoticeChanged();
+}
+
+void ChildLock::Ask()
+{
+    if (!m_asked || !m_wayland->InhibitShortcuts(m_asked)) return;
+    Apply(m_hold.Asked());
+}
+
+void ChildLock::GrabKeys(QWindow* window)
+{
+    if (m_hold.Holds()) return;
+    if (window->setKeyboardGrabEnabled(true) && window->setMouseGrabEnabled(true)) {
+        Apply(m_hold.Active());
+        return;
+    }
     // X refuses a grab on a window that is not mapped yet, which the first activation can come before.
     if (OnX11() && m_grabTries < kGrabTries) {
         ++m_grabTries;
         QTimer::singleShot(kGrabRetry, this, [this, window = QPointer<QWindow>(window)] {
-            if (window && window->isActive()) HoldKeys(window);
+            if (window && window->isActive()) GrabKeys(window);
         });
         return;
     }
-    if (WaylandLock::OnWayland())
-        Report(QCoreApplication::translate(
-            "kapu::ChildLock",
-            "kapu: こどもロック: デスクトップにすべてのキーをプログラムに渡すしくみがないため、"
-            "デスクトップのショートカットがあれば、それは止められません"));
-    else
-        Report(QCoreApplication::translate(
-            "kapu::ChildLock",
-            "kapu: こどもロック: デスクトップがキーボードとマウスを渡さないため、デスクトップのショートカット"
-            "（Alt+Tab、Alt+F4、Super キー）は止められません"));
+    m_hold.NotOffered();
+    Apply({});
 }
 
-void ChildLock::Report(const QString& line)
+QString ChildLock::Notice() const
 {
-    // Said once, in the desktop's language.
+    // Short enough for the status line of a small screen; the session named as the login screen shows it.
+    switch (m_notice) {
+    case LockNotice::AllowOrChooseSession:
+        return QCoreApplication::translate("kapu::ChildLock",
+                                           "こどもロックが効いていません: ほかのウィンドウに移って戻り、きかれたら"
+                                           "「許可」を。または、ログイン画面で「KAPU (こどもロック)」を選んでください");
+    case LockNotice::ChooseSession:
+        return QCoreApplication::translate(
+            "kapu::ChildLock",
+            "こどもロックが効いていません: このデスクトップではショートカットが止まりません。"
+            "ログイン画面で「KAPU (こどもロック)」を選んでください");
+    case LockNotice::CannotTell:
+        return QCoreApplication::translate(
+            "kapu::ChildLock",
+            "こどもロックが効いているか確かめられません (X11): -platform xcb なしで起動するか、"
+            "ログイン画面で「KAPU (こどもロック)」を選んでください");
+    case LockNotice::None: break;
+    }
+    return {};
+}
+
+void ChildLock::Report()
+{
+    // Said once, in the desktop's language, for whoever started the program from a terminal.
     if (m_reported) return;
     m_reported = true;
-    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+    const char* line = nullptr;
+    switch (m_hold.State()) {
+    case KeysHoldState::Declined:
+    case KeysHoldState::Withdrawn:
+        line = QT_TRANSLATE_NOOP("kapu::ChildLock",
+                                 "kapu: こどもロック: デスクトップがすべてのキーをプログラムに渡すことを断ったか、"
+                                 "やめたため、ウィンドウがもう一度アクティブになるまで、デスクトップのショートカットが"
+                                 "ききます");
+        break;
+    case KeysHoldState::Unknowable:
+        line = QT_TRANSLATE_NOOP("kapu::ChildLock",
+                                 "kapu: こどもロック: Wayland のデスクトップで X11 として動いているため、"
+                                 "デスクトップのショートカットが止まっているかどうか、確かめられません");
+        break;
+    default:
+        line =
+            WaylandLock::OnWayland()
+                ? QT_TRANSLATE_NOOP("kapu::ChildLock",
+                                    "kapu: こどもロック: デスクトップにすべてのキーをプログラムに渡すしくみがないため、"
+                                    "デスクトップのショートカットがあれば、それは止められません")
+                : QT_TRANSLATE_NOOP("kapu::ChildLock",
+                                    "kapu: こどもロック: デスクトップがキーボードとマウスを渡さないため、デスクトップの"
+                                    "ショートカット（Alt+Tab、Alt+F4、Super キー）は止められません");
+        break;
+    }
+    std::fprintf(stderr, "%s\n", QCoreApplication::translate(kContext, line).toUtf8().constData());
 }
 
 }  // namespace kapu

@@ -1,12 +1,17 @@
 // The child lock's hold on the desktop, for the lock window: every key to the window and none to the
 // desktop's shortcuts (an X keyboard and pointer grab; on Wayland the compositor's shortcut inhibitor), the
-// other screens covered, and no screen blanking while it runs. Where the desktop refuses the keys, the
-// window still fills its screen and one line on stderr says so.
+// other screens covered, and no screen blanking while it runs. It follows whether the desktop really
+// passes the keys; while it does not, the window still fills its screen, Notice() says what the parent
+// can do, and one line on stderr says so once.
 #pragma once
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
 #include <memory>
+
+#include "lock/keys_hold.h"
 
 class QWidget;
 class QWindow;
@@ -26,22 +31,33 @@ public:
 
     // Before the window first shows.
     void BeforeShow();
-    // Each time the window becomes the active one: takes (or asks again for) the keys, keeps the screen on,
-    // covers the other screens.
+    // Each time the window becomes the active one: takes the keys (X), keeps the screen on, covers the
+    // other screens.
     void Activated();
 
-    bool KeysHeld() const { return m_keysHeld; }
+    const KeysHold& Hold() const { return m_hold; }
+    // What the status line says while the lock does not hold, in the language shown; empty while it holds
+    // or is still waiting for the desktop's answer.
+    QString Notice() const;
     const ScreenCovers& Covers() const { return *m_covers; }
 
+signals:
+    void NoticeChanged();
+
 private:
-    void HoldKeys(QWindow* window);
-    void ReportWithdrawn();
-    void Report(const QString& line);
+    void FocusChanged(QWindow* focus);
+    void Apply(KeysHoldStep step);
+    void Ask();
+    void GrabKeys(QWindow* window);
+    void Report();
 
     QWidget* m_window;
     std::unique_ptr<WaylandLock> m_wayland;
     std::unique_ptr<ScreenCovers> m_covers;
-    bool m_keysHeld = false;
+    KeysHold m_hold;
+    QTimer m_holdTimer;
+    QPointer<QWindow> m_asked;  // Wayland: the window whose request the hold follows
+    LockNotice m_notice = LockNotice::None;
     int m_grabTries = 0;  // X: grabs refused so far
     bool m_screenKeptOn = false;
     bool m_reported = false;  // said once on stderr that the desktop's shortcuts still act

@@ -2,6 +2,10 @@
 
 #include <qpa/qplatformnativeinterface.h>
 
+#include <sys/socket.h>
+#include <wayland-client-core.h>
+
+#include <QFile>
 #include <QGuiApplication>
 #include <QWaylandClientExtensionTemplate>
 #include <QWindow>
@@ -55,20 +59,14 @@ public:
     {
     }
     ~ShortcutsInhibitor() override { destroy(); }
-    bool Withdrawn() const { return m_withdrawn; }
 
 protected:
-    void zwp_keyboard_shortcuts_inhibitor_v1_active() override { m_withdrawn = false; }
-    void zwp_keyboard_shortcuts_inhibitor_v1_inactive() override
-    {
-        m_withdrawn = true;
-        emit m_owner->ShortcutsWithdrawn(m_window);
-    }
+    void zwp_keyboard_shortcuts_inhibitor_v1_active() override { emit m_owner->ShortcutsActive(m_window); }
+    void zwp_keyboard_shortcuts_inhibitor_v1_inactive() override { emit m_owner->ShortcutsWithdrawn(m_window); }
 
 private:
     WaylandLock* m_owner;
     QWindow* m_window;
-    bool m_withdrawn = false;
 };
 
 class WaylandLock::IdleInhibitor : public QtWayland::zwp_idle_inhibitor_v1 {
@@ -95,22 +93,36 @@ WaylandLock::~WaylandLock() = default;
 
 bool WaylandLock::OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
+bool WaylandLock::KioskCompositor()
+{
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    auto* display =
+        native && OnWayland() ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
+    if (!display) return false;
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (getsockopt(wl_display_get_fd(display), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.pid <= 0)
+        return false;
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(peer.pid));
+    return comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "cage";
+}
+
 bool WaylandLock::CanInhibitShortcuts() const { return m_shortcuts && m_shortcuts->isActive(); }
 
 bool WaylandLock::CanInhibitIdle() const { return m_idle && m_idle->isActive(); }
 
-void WaylandLock::InhibitShortcuts(QWindow* window)
+bool WaylandLock::InhibitShortcuts(QWindow* window)
 {
     wl_surface* surface = SurfaceOf(window);
     wl_seat* seat = Seat();
-    if (!CanInhibitShortcuts() || !surface || !seat) return;
+    if (!CanInhibitShortcuts() || !surface || !seat) return false;
     std::unique_ptr<Requests>& requests = m_windows[window];
     if (!requests || requests->surface != surface) requests = std::make_unique<Requests>(Requests{surface, {}, {}});
-    if (requests->shortcuts && !requests->shortcuts->Withdrawn()) return;
-    // One inhibitor per surface and seat: the withdrawn one goes before the new request.
+    // One inhibitor per surface and seat: the old one goes before the new request.
     requests->shortcuts.reset();
     requests->shortcuts =
         std::make_unique<ShortcutsInhibitor>(m_shortcuts->inhibit_shortcuts(surface, seat), this, window);
+    return true;
 }
 
 void WaylandLock::InhibitIdle(QWindow* window)
@@ -120,12 +132,6 @@ void WaylandLock::InhibitIdle(QWindow* window)
     std::unique_ptr<Requests>& requests = m_windows[window];
     if (!requests || requests->surface != surface) requests = std::make_unique<Requests>(Requests{surface, {}, {}});
     if (!requests->idle) requests->idle = std::make_unique<IdleInhibitor>(m_idle->create_inhibitor(surface));
-}
-
-bool WaylandLock::Withdrawn(QWindow* window) const
-{
-    const auto found = m_windows.find(window);
-    return found != m_windows.end() && found->second->shortcuts && found->second->shortcuts->Withdrawn();
 }
 
 void WaylandLock::Forget(QWindow* window) { m_windows.erase(window); }

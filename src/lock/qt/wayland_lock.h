@@ -20,21 +20,25 @@ public:
     ~WaylandLock() override;
 
     static bool OnWayland();
+    // Whether the compositor is a kiosk one that shows the program alone and has no shortcuts to stop
+    // (cage, as the lock's own login session runs it): told by the process at the other end of the
+    // connection.
+    static bool KioskCompositor();
     bool CanInhibitShortcuts() const;
     bool CanInhibitIdle() const;
 
-    // Asks the compositor to pass every key to the window; asks again when it had withdrawn or declined
-    // that. Does nothing while the window's request stands.
-    void InhibitShortcuts(QWindow* window);
+    // Asks the compositor to pass every key to the window, anew: a request made before is dropped.
+    // False when it cannot ask (no protocol, no surface yet).
+    bool InhibitShortcuts(QWindow* window);
     // Keeps the screen on while the window is shown.
     void InhibitIdle(QWindow* window);
-    // Whether the compositor declined or withdrew the window's request.
-    bool Withdrawn(QWindow* window) const;
     // Drops what was asked for the window (before it goes away).
     void Forget(QWindow* window);
 
 signals:
-    // The compositor declined a window's request or withdrew it: its shortcuts act again.
+    // The compositor's answers to a window's request: every key comes to the window; or its shortcuts act
+    // again (also when the window merely lost the keyboard).
+    void ShortcutsActive(QWindow* window);
     void ShortcutsWithdrawn(QWindow* window);
 
 private:

@@ -430,5 +430,21 @@
         <source>kapu: こどもロック: デスクトップがキーボードとマウスを渡さないため、デスクトップのショートカット（Alt+Tab、Alt+F4、Super キー）は止められません</source>
         <translation>kapu: قفل الأطفال: لا يسمح سطح المكتب للبرنامج بالاستئثار بلوحة المفاتيح والفأرة، لذا لا تُمنع اختصاراته (Alt+Tab وAlt+F4 ومفتاح Super)</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: ほかのウィンドウに移って戻り、きかれたら「許可」を。または、ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>قفل الأطفال لا يعمل: انتقل إلى نافذة أخرى ثم عُد، واختر «سماح» عند السؤال؛ أو اختر «KAPU (child lock)» في شاشة الدخول</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いていません: このデスクトップではショートカットが止まりません。ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>قفل الأطفال لا يعمل: لا يستطيع سطح المكتب هذا إيقاف اختصاراته. اختر «KAPU (child lock)» في شاشة الدخول</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いているか確かめられません (X11): -platform xcb なしで起動するか、ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>لا يمكن التحقق من قفل الأطفال (X11): شغّل البرنامج دون -platform xcb، أو اختر «KAPU (child lock)» في شاشة الدخول</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Wayland のデスクトップで X11 として動いているため、デスクトップのショートカットが止まっているかどうか、確かめられません</source>
+        <translation>kapu: قفل الأطفال: يعمل البرنامج كـ X11 تحت سطح مكتب Wayland، لذا لا يمكن التحقق من إيقاف اختصارات سطح المكتب</translation>
+    </message>
 </context>
 </TS>

@@ -430,5 +430,21 @@ Beenden</translation>
         <source>kapu: こどもロック: デスクトップがキーボードとマウスを渡さないため、デスクトップのショートカット（Alt+Tab、Alt+F4、Super キー）は止められません</source>
         <translation>kapu: Kindersperre: Die Arbeitsumgebung überlässt dem Programm Tastatur und Maus nicht; ihre Tastenkürzel (Alt+Tab, Alt+F4, die Super-Taste) werden nicht gesperrt</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: ほかのウィンドウに移って戻り、きかれたら「許可」を。または、ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>Kindersperre wirkt nicht: zu einem anderen Fenster wechseln und zurück, dann bei der Frage „Erlauben“ wählen; oder im Anmeldebildschirm „KAPU (child lock)“ wählen</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いていません: このデスクトップではショートカットが止まりません。ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>Kindersperre wirkt nicht: Diese Arbeitsumgebung kann ihre Tastenkürzel nicht anhalten. Im Anmeldebildschirm „KAPU (child lock)“ wählen</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いているか確かめられません (X11): -platform xcb なしで起動するか、ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>Ob die Kindersperre wirkt, lässt sich nicht prüfen (X11): ohne -platform xcb starten oder im Anmeldebildschirm „KAPU (child lock)“ wählen</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Wayland のデスクトップで X11 として動いているため、デスクトップのショートカットが止まっているかどうか、確かめられません</source>
+        <translation>kapu: Kindersperre: Das Programm läuft als X11 unter einer Wayland-Arbeitsumgebung; ob deren Tastenkürzel angehalten sind, lässt sich nicht prüfen</translation>
+    </message>
 </context>
 </TS>

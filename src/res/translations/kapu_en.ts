@@ -430,5 +430,21 @@ Exit</translation>
         <source>kapu: こどもロック: デスクトップがキーボードとマウスを渡さないため、デスクトップのショートカット（Alt+Tab、Alt+F4、Super キー）は止められません</source>
         <translation>kapu: child lock: the desktop does not let the program hold the keyboard and the mouse, so its shortcuts (Alt+Tab, Alt+F4, the Super key) are not blocked</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: ほかのウィンドウに移って戻り、きかれたら「許可」を。または、ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>Child lock is off: switch to another window and back, then choose Allow when asked; or choose &quot;KAPU (child lock)&quot; on the login screen</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いていません: このデスクトップではショートカットが止まりません。ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>Child lock is off: this desktop cannot stop its shortcuts. Choose &quot;KAPU (child lock)&quot; on the login screen</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いているか確かめられません (X11): -platform xcb なしで起動するか、ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>Child lock cannot be checked (X11): start without -platform xcb, or choose &quot;KAPU (child lock)&quot; on the login screen</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Wayland のデスクトップで X11 として動いているため、デスクトップのショートカットが止まっているかどうか、確かめられません</source>
+        <translation>kapu: child lock: running as X11 under a Wayland desktop, so whether the desktop&apos;s shortcuts are stopped cannot be checked</translation>
+    </message>
 </context>
 </TS>

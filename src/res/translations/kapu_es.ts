@@ -430,5 +430,21 @@ Salir</translation>
         <source>kapu: こどもロック: デスクトップがキーボードとマウスを渡さないため、デスクトップのショートカット（Alt+Tab、Alt+F4、Super キー）は止められません</source>
         <translation>kapu: bloqueo infantil: el escritorio no deja que el programa retenga el teclado y el ratón, así que sus atajos (Alt+Tab, Alt+F4, la tecla Super) no se bloquean</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: ほかのウィンドウに移って戻り、きかれたら「許可」を。または、ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>El bloqueo infantil no actúa: cambie a otra ventana y vuelva, y elija «Permitir» cuando se le pregunte; o elija «KAPU (child lock)» en la pantalla de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いていません: このデスクトップではショートカットが止まりません。ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>El bloqueo infantil no actúa: este escritorio no puede detener sus atajos. Elija «KAPU (child lock)» en la pantalla de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いているか確かめられません (X11): -platform xcb なしで起動するか、ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>No se puede comprobar el bloqueo infantil (X11): inicie sin -platform xcb, o elija «KAPU (child lock)» en la pantalla de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Wayland のデスクトップで X11 として動いているため、デスクトップのショートカットが止まっているかどうか、確かめられません</source>
+        <translation>kapu: bloqueo infantil: el programa funciona como X11 en un escritorio Wayland, así que no se puede comprobar si los atajos del escritorio están detenidos</translation>
+    </message>
 </context>
 </TS>

@@ -430,5 +430,21 @@ Quitter</translation>
         <source>kapu: こどもロック: デスクトップがキーボードとマウスを渡さないため、デスクトップのショートカット（Alt+Tab、Alt+F4、Super キー）は止められません</source>
         <translation>kapu : verrou enfant : le bureau ne laisse pas le programme garder le clavier et la souris ; ses raccourcis (Alt+Tab, Alt+F4, la touche Super) ne sont pas bloqués</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: ほかのウィンドウに移って戻り、きかれたら「許可」を。または、ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>Verrou enfant inactif : passer à une autre fenêtre puis revenir, et choisir « Autoriser » à la demande ; ou choisir « KAPU (child lock) » à l&apos;écran de connexion</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いていません: このデスクトップではショートカットが止まりません。ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>Verrou enfant inactif : ce bureau ne peut pas suspendre ses raccourcis. Choisir « KAPU (child lock) » à l&apos;écran de connexion</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いているか確かめられません (X11): -platform xcb なしで起動するか、ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>Impossible de vérifier le verrou enfant (X11) : démarrer sans -platform xcb, ou choisir « KAPU (child lock) » à l&apos;écran de connexion</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Wayland のデスクトップで X11 として動いているため、デスクトップのショートカットが止まっているかどうか、確かめられません</source>
+        <translation>kapu : verrou enfant : le programme tourne en X11 sous un bureau Wayland ; impossible de vérifier si les raccourcis du bureau sont suspendus</translation>
+    </message>
 </context>
 </TS>

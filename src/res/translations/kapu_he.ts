@@ -430,5 +430,21 @@ Ctrl ו-Shift ולהקליד q, u, i, t.</translation>
         <source>kapu: こどもロック: デスクトップがキーボードとマウスを渡さないため、デスクトップのショートカット（Alt+Tab、Alt+F4、Super キー）は止められません</source>
         <translation>kapu: נעילת ילדים: שולחן העבודה לא מאפשר לתוכנית להחזיק את המקלדת והעכבר, ולכן קיצורי הדרך שלו (Alt+Tab, Alt+F4, מקש Super) אינם נחסמים</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: ほかのウィンドウに移って戻り、きかれたら「許可」を。または、ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>נעילת הילדים לא פועלת: יש לעבור לחלון אחר ולחזור, ולבחור &quot;לאפשר&quot; כשנשאלים; או לבחור &quot;KAPU (child lock)&quot; במסך הכניסה</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いていません: このデスクトップではショートカットが止まりません。ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>נעילת הילדים לא פועלת: שולחן העבודה הזה לא יכול לעצור את קיצורי הדרך שלו. יש לבחור &quot;KAPU (child lock)&quot; במסך הכניסה</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いているか確かめられません (X11): -platform xcb なしで起動するか、ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>אי אפשר לבדוק את נעילת הילדים (X11): יש להפעיל בלי -platform xcb, או לבחור &quot;KAPU (child lock)&quot; במסך הכניסה</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Wayland のデスクトップで X11 として動いているため、デスクトップのショートカットが止まっているかどうか、確かめられません</source>
+        <translation>kapu: נעילת ילדים: התוכנית פועלת כ-X11 תחת שולחן עבודה Wayland, ולכן אי אפשר לבדוק אם קיצורי הדרך של שולחן העבודה נעצרו</translation>
+    </message>
 </context>
 </TS>

@@ -430,5 +430,21 @@ Esci</translation>
         <source>kapu: こどもロック: デスクトップがキーボードとマウスを渡さないため、デスクトップのショートカット（Alt+Tab、Alt+F4、Super キー）は止められません</source>
         <translation>kapu: blocco bambini: il desktop non lascia al programma tastiera e mouse, quindi le sue scorciatoie (Alt+Tab, Alt+F4, il tasto Super) non sono bloccate</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: ほかのウィンドウに移って戻り、きかれたら「許可」を。または、ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>Il blocco bambini non è attivo: passare a un&apos;altra finestra e tornare, poi scegliere «Consenti» quando richiesto; oppure scegliere «KAPU (child lock)» nella schermata di accesso</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いていません: このデスクトップではショートカットが止まりません。ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>Il blocco bambini non è attivo: questo desktop non può fermare le sue scorciatoie. Scegliere «KAPU (child lock)» nella schermata di accesso</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いているか確かめられません (X11): -platform xcb なしで起動するか、ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>Impossibile verificare il blocco bambini (X11): avviare senza -platform xcb, oppure scegliere «KAPU (child lock)» nella schermata di accesso</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Wayland のデスクトップで X11 として動いているため、デスクトップのショートカットが止まっているかどうか、確かめられません</source>
+        <translation>kapu: blocco bambini: il programma funziona come X11 in un desktop Wayland, quindi non si può verificare se le scorciatoie del desktop sono fermate</translation>
+    </message>
 </context>
 </TS>

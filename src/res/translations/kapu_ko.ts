@@ -430,5 +430,21 @@ KAPU 정보</translation>
         <source>kapu: こどもロック: デスクトップがキーボードとマウスを渡さないため、デスクトップのショートカット（Alt+Tab、Alt+F4、Super キー）は止められません</source>
         <translation>kapu: 어린이 잠금: 데스크톱이 키보드와 마우스를 넘겨주지 않으므로, 데스크톱의 단축키(Alt+Tab, Alt+F4, Super 키)를 막을 수 없습니다</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: ほかのウィンドウに移って戻り、きかれたら「許可」を。または、ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>어린이 잠금이 작동하지 않습니다: 다른 창으로 갔다가 돌아와서, 물어보면 &quot;허용&quot;을 고르세요. 또는 로그인 화면에서 &quot;KAPU (child lock)&quot;을(를) 고르세요</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いていません: このデスクトップではショートカットが止まりません。ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>어린이 잠금이 작동하지 않습니다: 이 데스크톱은 단축키를 멈출 수 없습니다. 로그인 화면에서 &quot;KAPU (child lock)&quot;을(를) 고르세요</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いているか確かめられません (X11): -platform xcb なしで起動するか、ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>어린이 잠금이 작동하는지 확인할 수 없습니다 (X11): -platform xcb 없이 시작하거나, 로그인 화면에서 &quot;KAPU (child lock)&quot;을(를) 고르세요</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Wayland のデスクトップで X11 として動いているため、デスクトップのショートカットが止まっているかどうか、確かめられません</source>
+        <translation>kapu: 어린이 잠금: Wayland 데스크톱에서 X11로 실행 중이므로, 데스크톱의 단축키가 멈췄는지 확인할 수 없습니다</translation>
+    </message>
 </context>
 </TS>

@@ -430,5 +430,21 @@ Zakończ</translation>
         <source>kapu: こどもロック: デスクトップがキーボードとマウスを渡さないため、デスクトップのショートカット（Alt+Tab、Alt+F4、Super キー）は止められません</source>
         <translation>kapu: blokada dziecięca: pulpit nie pozwala programowi zatrzymać klawiatury i myszy, więc jego skróty (Alt+Tab, Alt+F4, klawisz Super) nie są blokowane</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: ほかのウィンドウに移って戻り、きかれたら「許可」を。または、ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>Blokada dziecięca nie działa: przejdź do innego okna i wróć, a potem wybierz „Zezwól”, gdy pulpit zapyta; albo wybierz „KAPU (child lock)” na ekranie logowania</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いていません: このデスクトップではショートカットが止まりません。ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>Blokada dziecięca nie działa: ten pulpit nie potrafi wstrzymać swoich skrótów. Wybierz „KAPU (child lock)” na ekranie logowania</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いているか確かめられません (X11): -platform xcb なしで起動するか、ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>Nie można sprawdzić blokady dziecięcej (X11): uruchom bez -platform xcb albo wybierz „KAPU (child lock)” na ekranie logowania</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Wayland のデスクトップで X11 として動いているため、デスクトップのショートカットが止まっているかどうか、確かめられません</source>
+        <translation>kapu: blokada dziecięca: program działa jako X11 na pulpicie Wayland, więc nie można sprawdzić, czy skróty pulpitu są wstrzymane</translation>
+    </message>
 </context>
 </TS>

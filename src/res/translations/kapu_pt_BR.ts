@@ -430,5 +430,21 @@ Sair</translation>
         <source>kapu: こどもロック: デスクトップがキーボードとマウスを渡さないため、デスクトップのショートカット（Alt+Tab、Alt+F4、Super キー）は止められません</source>
         <translation>kapu: bloqueio infantil: a área de trabalho não deixa o programa segurar o teclado e o mouse, então os atalhos dela (Alt+Tab, Alt+F4, a tecla Super) não são bloqueados</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: ほかのウィンドウに移って戻り、きかれたら「許可」を。または、ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>O bloqueio infantil não está ativo: mude para outra janela e volte, e escolha “Permitir” quando perguntado; ou escolha “KAPU (child lock)” na tela de login</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いていません: このデスクトップではショートカットが止まりません。ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>O bloqueio infantil não está ativo: esta área de trabalho não consegue parar os atalhos dela. Escolha “KAPU (child lock)” na tela de login</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いているか確かめられません (X11): -platform xcb なしで起動するか、ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>Não é possível verificar o bloqueio infantil (X11): inicie sem -platform xcb, ou escolha “KAPU (child lock)” na tela de login</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Wayland のデスクトップで X11 として動いているため、デスクトップのショートカットが止まっているかどうか、確かめられません</source>
+        <translation>kapu: bloqueio infantil: o programa roda como X11 numa área de trabalho Wayland, então não é possível verificar se os atalhos dela estão parados</translation>
+    </message>
 </context>
 </TS>

@@ -430,5 +430,21 @@
         <source>kapu: こどもロック: デスクトップがキーボードとマウスを渡さないため、デスクトップのショートカット（Alt+Tab、Alt+F4、Super キー）は止められません</source>
         <translation>kapu: 儿童锁：桌面不把键盘和鼠标交给程序，桌面的快捷键（Alt+Tab、Alt+F4、Super 键）无法被阻止</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: ほかのウィンドウに移って戻り、きかれたら「許可」を。または、ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>儿童锁未生效：切换到其他窗口再切回来，桌面询问时选择“允许”；或在登录界面选择“KAPU (child lock)”</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いていません: このデスクトップではショートカットが止まりません。ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>儿童锁未生效：此桌面无法停止它的快捷键。请在登录界面选择“KAPU (child lock)”</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いているか確かめられません (X11): -platform xcb なしで起動するか、ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>无法确认儿童锁是否生效 (X11)：请不带 -platform xcb 启动，或在登录界面选择“KAPU (child lock)”</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Wayland のデスクトップで X11 として動いているため、デスクトップのショートカットが止まっているかどうか、確かめられません</source>
+        <translation>kapu: 儿童锁：程序在 Wayland 桌面上以 X11 方式运行，无法确认桌面的快捷键是否已停止</translation>
+    </message>
 </context>
 </TS>

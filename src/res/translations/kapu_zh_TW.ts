@@ -430,5 +430,21 @@
         <source>kapu: こどもロック: デスクトップがキーボードとマウスを渡さないため、デスクトップのショートカット（Alt+Tab、Alt+F4、Super キー）は止められません</source>
         <translation>kapu: 兒童鎖：桌面不把鍵盤和滑鼠交給程式，桌面的快速鍵（Alt+Tab、Alt+F4、Super 鍵）無法被阻擋</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: ほかのウィンドウに移って戻り、きかれたら「許可」を。または、ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>兒童鎖未生效：切換到其他視窗再切回來，桌面詢問時選擇「允許」；或在登入畫面選擇「KAPU (child lock)」</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いていません: このデスクトップではショートカットが止まりません。ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>兒童鎖未生效：這個桌面無法停止它的快速鍵。請在登入畫面選擇「KAPU (child lock)」</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いているか確かめられません (X11): -platform xcb なしで起動するか、ログイン画面で「KAPU (こどもロック)」を選んでください</source>
+        <translation>無法確認兒童鎖是否生效 (X11)：請不加 -platform xcb 啟動，或在登入畫面選擇「KAPU (child lock)」</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Wayland のデスクトップで X11 として動いているため、デスクトップのショートカットが止まっているかどうか、確かめられません</source>
+        <translation>kapu: 兒童鎖：程式在 Wayland 桌面上以 X11 方式執行，無法確認桌面的快速鍵是否已停止</translation>
+    </message>
 </context>
 </TS>
