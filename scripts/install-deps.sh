@@ -16,8 +16,14 @@ packages=(
   dpkg-dev file desktop-file-utils lintian appstream
   qt6-wayland qt6-wayland-dev qt6-wayland-dev-tools qt6-base-private-dev wayland-protocols libwayland-dev
   libxcb-screensaver0-dev libxss-dev
-  sway wtype grim weston cage xwayland xserver-xephyr x11-xserver-utils
+  sway wtype grim weston cage xwayland xserver-xephyr x11-xserver-utils plasma-wayland-protocols
 )
+# The desktops the child lock's tests run on, as Debian 12 ships them: the tests describe these versions,
+# so another release leaves them out (and its tests skip them).
+if [[ -r /etc/os-release ]] && grep -q '^VERSION_CODENAME=bookworm$' /etc/os-release; then
+  packages+=(mutter gnome-shell kwin-wayland xdg-desktop-portal libgl1-mesa-dri libglib2.0-bin
+             dconf-service dconf-gsettings-backend)
+fi
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "install-deps: not a Debian system; install the packages listed in scripts/install-deps.sh yourself." >&2

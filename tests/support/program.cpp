@@ -27,17 +27,22 @@ void SilentSound(QProcessEnvironment& env, const QString& asoundrc)
                env.value("ALSA_CONFIG_PATH", asoundrc.isEmpty() ? KAPU_TEST_DIR "/support/silent.asoundrc" : asoundrc));
 }
 
-RunningProgram::RunningProgram(const QProcessEnvironment& env, const QStringList& args)
+RunningProgram::RunningProgram(const QProcessEnvironment& env, const QStringList& args, bool keepErrors)
 {
-    m_started = Start(env, args);
+    m_started = Start(env, args, keepErrors);
 }
 
-bool RunningProgram::Start(QProcessEnvironment env, const QStringList& args)
+bool RunningProgram::Start(QProcessEnvironment env, const QStringList& args, bool keepErrors)
 {
     SilentSound(env);
     m_process.setProcessEnvironment(env);
     m_process.setWorkingDirectory(m_dir.path());
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (keepErrors) {
+        m_process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        m_process.setReadChannel(QProcess::StandardError);
+    } else {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    }
     m_process.start(KAPU_BINARY, args);
     return m_process.waitForStarted(kPatienceMs);
 }
@@ -57,6 +62,18 @@ bool RunningProgram::WaitForExit(int timeoutMs)
 {
     // Already ended (noticed while another process was waited for): waitForFinished would say false.
     return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
+}
+
+const QString& RunningProgram::Errors()
+{
+    m_process.waitForReadyRead(0);
+    m_errors += QString::fromUtf8(m_process.readAllStandardError());
+    return m_errors;
+}
+
+bool RunningProgram::WaitForError(const QString& text, qsizetype from, int timeoutMs)
+{
+    return WaitUntil([&] { return Errors().indexOf(text, from) >= 0; }, timeoutMs);
 }
 
 QRect WaitForCanvas(const Xvfb& x, QSize size)

@@ -21,8 +21,8 @@ public:
     explicit RunningProgram(const Xvfb& x, const QProcessEnvironment& extraEnv = {}, const QStringList& args = {},
                             const QString& title = QString::fromUtf8("ノルカポ for Windows"));
     // Starts build/kapu with this environment (a compositor's): started once the process runs, since no X
-    // server shows its window.
-    RunningProgram(const QProcessEnvironment& env, const QStringList& args);
+    // server shows its window. With `keepErrors` its stderr is kept for Errors() instead of passed on.
+    RunningProgram(const QProcessEnvironment& env, const QStringList& args, bool keepErrors = false);
     ~RunningProgram();
 
     bool Started() const { return m_started; }
@@ -31,13 +31,18 @@ public:
     QProcess& Process() { return m_process; }
     // Waits until the process has ended by itself; false on timeout.
     bool WaitForExit(int timeoutMs);
+    // What it wrote on stderr so far (kept only when asked for).
+    const QString& Errors();
+    // Waits until `text` shows on stderr at or after position `from` of Errors(); false on timeout.
+    bool WaitForError(const QString& text, qsizetype from = 0, int timeoutMs = kPatienceMs);
 
 private:
-    bool Start(QProcessEnvironment env, const QStringList& args);
+    bool Start(QProcessEnvironment env, const QStringList& args, bool keepErrors = false);
 
     QTemporaryDir m_dir;
     QProcess m_process;
     QString m_window;
+    QString m_errors;
     bool m_started = false;
 };
 

@@ -21,6 +21,31 @@ constexpr int kGrabRetry = 100;
 
 constexpr const char* kContext = "kapu::ChildLock";
 
+// With KAPU_LOCK_TRACE set, each change of the hold is one line on stderr, for tests and for a parent
+// finding out what a desktop does.
+const char* StateName(KeysHoldState state)
+{
+    switch (state) {
+    case KeysHoldState::NotAsked: return "not asked";
+    case KeysHoldState::Asking: return "asking";
+    case KeysHoldState::InDialog: return "in dialog";
+    case KeysHoldState::Settling: return "settling";
+    case KeysHoldState::Held: return "held";
+    case KeysHoldState::Lapsed: return "lapsed";
+    case KeysHoldState::Declined: return "declined";
+    case KeysHoldState::Withdrawn: return "withdrawn";
+    case KeysHoldState::NotOffered: return "not offered";
+    case KeysHoldState::Unknowable: return "unknowable";
+    }
+    return "?";
+}
+
+void Trace(KeysHoldState state)
+{
+    static const bool tracing = qEnvironmentVariableIsSet("KAPU_LOCK_TRACE");
+    if (tracing) std::fprintf(stderr, "kapu: lock %s\n", StateName(state));
+}
+
 const char* EnvironmentValue(const char* name) { return std::getenv(name); }
 
 }  // namespace
@@ -52,6 +77,8 @@ ChildLock::ChildLock(QWidget* window, QWidget* keysTo, QColor colour)
         m_hold.Unknowable();
     }
     m_notice = m_hold.Notice();
+    m_traced = m_hold.State();
+    Trace(m_traced);
 }
 
 ChildLock::~ChildLock()
@@ -97,6 +124,7 @@ void ChildLock::Apply(KeysHoldStep step)
     if (step.timerMs > 0) m_holdTimer.start(step.timerMs);
     if (step.timerMs < 0) m_holdTimer.stop();
     if (step.ask) Ask();
+    if (m_hold.State() != m_traced) Trace(m_traced = m_hold.State());
     const LockNotice notice = m_hold.Notice();
     if (notice == m_notice) return;
     m_notice = notice;
@@ -106,7 +134,16 @@ void ChildLock::Apply(KeysHoldStep step)
 
 void ChildLock::Ask()
 {
-    if (!m_asked || !m_wayland->InhibitShortcuts(m_asked)) return;
+    if (!m_asked) return;
+    if (m_hold.State() == KeysHoldState::Declined && m_asked == m_window->windowHandle() &&
+        m_wayland->AskedBefore(m_asked)) {
+        // A declined surface is declined again without a word (GNOME): the window is shown anew, and its
+        // new surface is asked when it has the keyboard.
+        m_window->hide();
+        m_window->showFullScreen();
+        return;
+    }
+    if (!m_wayland->InhibitShortcuts(m_asked)) return;
     Apply(m_hold.Asked());
 }
 

@@ -58,7 +58,8 @@ private:
     QTimer m_holdTimer;
     QPointer<QWindow> m_asked;  // Wayland: the window whose request the hold follows
     LockNotice m_notice = LockNotice::None;
-    int m_grabTries = 0;  // X: grabs refused so far
+    KeysHoldState m_traced = KeysHoldState::NotAsked;  // the state last traced
+    int m_grabTries = 0;                               // X: grabs refused so far
     bool m_screenKeptOn = false;
     bool m_reported = false;  // said once on stderr that the desktop's shortcuts still act
 };

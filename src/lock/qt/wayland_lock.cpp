@@ -125,6 +125,12 @@ bool WaylandLock::InhibitShortcuts(QWindow* window)
     return true;
 }
 
+bool WaylandLock::AskedBefore(QWindow* window) const
+{
+    const auto found = m_windows.find(window);
+    return found != m_windows.end() && found->second->shortcuts && found->second->surface == SurfaceOf(window);
+}
+
 void WaylandLock::InhibitIdle(QWindow* window)
 {
     wl_surface* surface = SurfaceOf(window);

@@ -30,6 +30,9 @@ public:
     // Asks the compositor to pass every key to the window, anew: a request made before is dropped.
     // False when it cannot ask (no protocol, no surface yet).
     bool InhibitShortcuts(QWindow* window);
+    // Whether the window's present surface was asked already: GNOME answers a surface's new request as it
+    // answered its last one, so only a new surface gets its dialog again.
+    bool AskedBefore(QWindow* window) const;
     // Keeps the screen on while the window is shown.
     void InhibitIdle(QWindow* window);
     // Drops what was asked for the window (before it goes away).

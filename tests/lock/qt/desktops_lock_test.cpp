@@ -1,0 +1,274 @@
+// The child lock on the compositors of GNOME and KDE as Debian 12 ships them (mutter 43 alone,
+// gnome-shell 43, kwin_wayland 5.27; headless, keys typed through the compositor itself), with a second
+// window open. Where the keys went is seen by what saved its picture (Shift+F1 saves KAPU1.BMP in each
+// program's own folder): the lock's file means the lock had the keys, the other window's that a shortcut
+// took them away. The lock's trace (KAPU_LOCK_TRACE) tells what it knows of its hold.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <vector>
+
+#include "support/desktop_session.h"
+#include "support/program.h"
+#include "support/wait.h"
+
+namespace kapu {
+namespace {
+
+using test::DesktopSession;
+using namespace test::evdev;
+
+// How long typed keys are given to save before they are typed again.
+constexpr int kKeyAttemptMs = 3000;
+
+QString Picture(test::RunningProgram& program) { return program.WorkDir() + "/KAPU1.BMP"; }
+
+// Types Shift+F1 until one of the programs saves its picture; the one that did, or none.
+test::RunningProgram* WhoGetsTheKeys(const DesktopSession& desktop, test::RunningProgram& lock,
+                                     test::RunningProgram& other)
+{
+    QFile::remove(Picture(lock));
+    QFile::remove(Picture(other));
+    const auto save = [&] { desktop.Chord({kShift, kF1}); };
+    const auto saved = [&] { return QFile::exists(Picture(lock)) || QFile::exists(Picture(other)); };
+    if (!test::RetryUntil(save, saved, kKeyAttemptMs)) return nullptr;
+    return QFile::exists(Picture(lock)) ? &lock : &other;
+}
+
+// Starts the other window, and waits until it has the keyboard: the lock comes after it.
+bool StartOther(const DesktopSession& desktop, test::RunningProgram& other)
+{
+    if (!other.Started()) return false;
+    const auto save = [&] { desktop.Chord({kShift, kF1}); };
+    const auto saved = [&] { return QFile::exists(Picture(other)); };
+    return test::RetryUntil(save, saved, kKeyAttemptMs);
+}
+
+const char* Name(test::RunningProgram* who, test::RunningProgram& lock)
+{
+    return who == &lock ? "the lock" : who ? "the other window" : "nobody (the desktop kept them)";
+}
+
+// The way out: Ctrl and Shift held, q u i t.
+bool TypeTheWayOut(const DesktopSession& desktop, test::RunningProgram& lock)
+{
+    const auto typeQuit = [&] {
+        desktop.Press(kCtrl);
+        desktop.Press(kShift);
+        for (const int key : {kQ, kU, kI, kT}) desktop.Chord({key});
+        desktop.Release(kShift);
+        desktop.Release(kCtrl);
+    };
+    const auto ended = [&] { return lock.WaitForExit(0); };
+    return test::RetryUntil(typeQuit, ended, kKeyAttemptMs) && lock.Process().exitStatus() == QProcess::NormalExit &&
+           lock.Process().exitCode() == 0;
+}
+
+// Answers the dialog with Allow (chosen already: Enter), again should the key come before the dialog has it.
+bool Allow(const DesktopSession& desktop, test::RunningProgram& lock, qsizetype from)
+{
+    const auto allow = [&] { desktop.Chord({kEnter}); };
+    const auto held = [&] { return lock.Errors().indexOf("kapu: lock held", from) >= 0; };
+    return test::RetryUntil(allow, held, kKeyAttemptMs);
+}
+
+QProcessEnvironment Traced(const DesktopSession& desktop)
+{
+    QProcessEnvironment env = desktop.Environment();
+    env.insert("KAPU_LOCK_TRACE", "1");
+    return env;
+}
+
+struct Shortcut {
+    const char* name;
+    std::vector<int> keys;
+};
+
+// The desktop's ways to another window, to the overview, to another workspace, and to close a window.
+const std::vector<Shortcut>& Shortcuts()
+{
+    static const std::vector<Shortcut> shortcuts = {
+        {"Alt+Tab", {kAlt, kTab}},
+        {"Super+Tab", {kSuper, kTab}},
+        {"Alt+F4", {kAlt, kF4}},
+        {"Super+H", {kSuper, kH}},
+        {"Super+Page_Down", {kSuper, kPageDown}},
+        {"Alt+Escape", {kAlt, kEscape}},
+        {"Super", {kSuper}},
+    };
+    return shortcuts;
+}
+
+bool Type(const DesktopSession& desktop, const std::vector<int>& keys)
+{
+    bool ok = true;
+    for (const int key : keys) ok = desktop.Press(key) && ok;
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) ok = desktop.Release(*key) && ok;
+    return ok;
+}
+
+TEST(GnomeLockTest, MutterHoldsEveryShortcutUntilSuperEscapeWhichTheLockReports)
+{
+    KAPU_REQUIRE_DEBIAN12_DESKTOP("mutter", "dbus-daemon");
+    DesktopSession desktop({DesktopSession::Shell::Mutter, false, false});
+    ASSERT_TRUE(desktop.Running()) << desktop.Failure().toStdString();
+    test::RunningProgram other(desktop.Environment(), {});
+    ASSERT_TRUE(StartOther(desktop, other)) << "the other window never took the keys";
+    test::RunningProgram lock(Traced(desktop), {"--lock"}, true);
+    ASSERT_TRUE(lock.Started());
+    ASSERT_TRUE(lock.WaitForError("kapu: lock held")) << lock.Errors().toStdString();
+    ASSERT_EQ(WhoGetsTheKeys(desktop, lock, other), &lock);
+
+    for (const Shortcut& shortcut : Shortcuts()) {
+        ASSERT_TRUE(Type(desktop, shortcut.keys));
+        test::RunningProgram* who = WhoGetsTheKeys(desktop, lock, other);
+        EXPECT_EQ(who, &lock) << shortcut.name << " took the keys to " << Name(who, lock);
+    }
+    EXPECT_EQ(lock.Process().state(), QProcess::Running);
+
+    // GNOME's own way to take the keys back: the lock learns of it and says so.
+    const qsizetype before = lock.Errors().size();
+    ASSERT_TRUE(desktop.Chord({kSuper, kEscape}));
+    EXPECT_TRUE(lock.WaitForError("kapu: lock withdrawn", before)) << lock.Errors().toStdString();
+    EXPECT_TRUE(lock.WaitForError(QString::fromUtf8("kapu: こどもロック:"), before)) << "no line on stderr";
+    EXPECT_TRUE(TypeTheWayOut(desktop, lock)) << "the way out did not end the lock with status 0";
+}
+
+TEST(GnomeLockTest, GnomeShellAsksOnceAndAnAllowHolds)
+{
+    KAPU_REQUIRE_DEBIAN12_DESKTOP("gnome-shell", "dbus-daemon");
+    // With the program's desktop entry installed, the shell keeps the answer.
+    DesktopSession desktop({DesktopSession::Shell::GnomeShell, false, true});
+    ASSERT_TRUE(desktop.Running()) << desktop.Failure().toStdString();
+    test::RunningProgram other(desktop.Environment(), {});
+    ASSERT_TRUE(StartOther(desktop, other)) << "the other window never took the keys";
+    {
+        test::RunningProgram lock(Traced(desktop), {"--lock"}, true);
+        ASSERT_TRUE(lock.Started());
+        ASSERT_TRUE(lock.WaitForError("kapu: lock in dialog")) << lock.Errors().toStdString();
+        ASSERT_TRUE(Allow(desktop, lock, 0)) << lock.Errors().toStdString();
+        for (const Shortcut& shortcut : Shortcuts()) {
+            ASSERT_TRUE(Type(desktop, shortcut.keys));
+            test::RunningProgram* who = WhoGetsTheKeys(desktop, lock, other);
+            EXPECT_EQ(who, &lock) << shortcut.name << " took the keys to " << Name(who, lock);
+        }
+        EXPECT_FALSE(test::LockNoticeShown(desktop.Screenshot())) << "the lock holds, and says it does not";
+        EXPECT_TRUE(TypeTheWayOut(desktop, lock));
+    }
+    // The second start: the answer is remembered, nothing is asked.
+    test::RunningProgram lock(Traced(desktop), {"--lock"}, true);
+    ASSERT_TRUE(lock.Started());
+    ASSERT_TRUE(lock.WaitForError("kapu: lock held")) << lock.Errors().toStdString();
+    EXPECT_FALSE(lock.Errors().contains("kapu: lock in dialog")) << "asked again";
+    EXPECT_TRUE(TypeTheWayOut(desktop, lock));
+}
+
+TEST(GnomeLockTest, GnomeShellDeclinedIsSaidAndAskedAgainAfterElsewhere)
+{
+    KAPU_REQUIRE_DEBIAN12_DESKTOP("gnome-shell", "dbus-daemon");
+    // No desktop entry: the shell keeps no answer, and asks each time.
+    DesktopSession desktop({DesktopSession::Shell::GnomeShell, false, false});
+    ASSERT_TRUE(desktop.Running()) << desktop.Failure().toStdString();
+    test::RunningProgram other(desktop.Environment(), {});
+    ASSERT_TRUE(StartOther(desktop, other)) << "the other window never took the keys";
+    test::RunningProgram lock(Traced(desktop), {"--lock"}, true);
+    ASSERT_TRUE(lock.Started());
+    ASSERT_TRUE(lock.WaitForError("kapu: lock in dialog")) << lock.Errors().toStdString();
+    ASSERT_TRUE(desktop.Chord({kEscape}));  // declined
+    ASSERT_TRUE(lock.WaitForError("kapu: lock declined")) << lock.Errors().toStdString();
+    EXPECT_TRUE(test::WaitUntil([&] { return test::LockNoticeShown(desktop.Screenshot()); }))
+        << "the shortcuts act, and the status line does not say so";
+    // The keyboard back from the dialog asks nothing: no dialog again in a loop.
+    EXPECT_EQ(lock.Errors().count("kapu: lock in dialog"), 1);
+
+    // The shortcuts act: Alt+Tab takes the keys to the other window.
+    ASSERT_TRUE(desktop.Chord({kAlt, kTab}));
+    test::RunningProgram* who = WhoGetsTheKeys(desktop, lock, other);
+    EXPECT_EQ(who, &other) << "the keys went to " << Name(who, lock);
+    // Back to the lock: it asks again, and Allow holds.
+    const qsizetype before = lock.Errors().size();
+    ASSERT_TRUE(desktop.Chord({kAlt, kTab}));
+    ASSERT_TRUE(lock.WaitForError("kapu: lock in dialog", before)) << lock.Errors().toStdString();
+    ASSERT_TRUE(Allow(desktop, lock, before)) << lock.Errors().toStdString();
+    EXPECT_TRUE(test::WaitUntil([&] { return !test::LockNoticeShown(desktop.Screenshot()); }))
+        << "the notice stayed after the lock held again";
+    EXPECT_TRUE(TypeTheWayOut(desktop, lock));
+}
+
+TEST(GnomeLockTest, OnXwaylandInADesktopSessionTheLockCannotTell)
+{
+    KAPU_REQUIRE_DEBIAN12_DESKTOP("mutter", "dbus-daemon", "Xwayland");
+    DesktopSession desktop({DesktopSession::Shell::Mutter, true, false});
+    ASSERT_TRUE(desktop.Running()) << desktop.Failure().toStdString();
+    {
+        // By itself the lock runs on Wayland, where the compositor answers.
+        test::RunningProgram lock(Traced(desktop), {"--lock"}, true);
+        ASSERT_TRUE(lock.Started());
+        ASSERT_TRUE(lock.WaitForError("kapu: lock held")) << lock.Errors().toStdString();
+        EXPECT_TRUE(TypeTheWayOut(desktop, lock));
+    }
+    test::RunningProgram lock(Traced(desktop), {"-platform", "xcb", "--lock"}, true);
+    ASSERT_TRUE(lock.Started());
+    ASSERT_TRUE(lock.WaitForError("kapu: lock unknowable")) << lock.Errors().toStdString();
+    EXPECT_TRUE(lock.WaitForError(QString::fromUtf8("kapu: こどもロック:"))) << "no line on stderr";
+    EXPECT_TRUE(TypeTheWayOut(desktop, lock));
+}
+
+TEST(KdeLockTest, KWinHoldsEveryShortcut)
+{
+    KAPU_REQUIRE_DEBIAN12_DESKTOP("kwin_wayland", "dbus-daemon");
+    DesktopSession desktop({DesktopSession::Shell::KWin, false, false});
+    ASSERT_TRUE(desktop.Running()) << desktop.Failure().toStdString();
+    test::RunningProgram other(desktop.Environment(), {});
+    ASSERT_TRUE(StartOther(desktop, other)) << "the other window never took the keys";
+    test::RunningProgram lock(Traced(desktop), {"--lock"}, true);
+    ASSERT_TRUE(lock.Started());
+    ASSERT_TRUE(lock.WaitForError("kapu: lock held")) << lock.Errors().toStdString();
+    ASSERT_EQ(WhoGetsTheKeys(desktop, lock, other), &lock);
+    for (const Shortcut& shortcut : Shortcuts()) {
+        ASSERT_TRUE(Type(desktop, shortcut.keys));
+        test::RunningProgram* who = WhoGetsTheKeys(desktop, lock, other);
+        EXPECT_EQ(who, &lock) << shortcut.name << " took the keys to " << Name(who, lock);
+    }
+    EXPECT_TRUE(TypeTheWayOut(desktop, lock)) << "the way out did not end the lock with status 0";
+}
+
+// On KWin's X server the grab holds too, though the lock cannot know it and says so.
+TEST(KdeLockTest, KWinHoldsEveryShortcutOnXwayland)
+{
+    KAPU_REQUIRE_DEBIAN12_DESKTOP("kwin_wayland", "dbus-daemon", "Xwayland", "xdotool");
+    DesktopSession desktop({DesktopSession::Shell::KWin, true, false});
+    ASSERT_TRUE(desktop.Running()) << desktop.Failure().toStdString();
+    // The other window is waited for by its first paint, not by typing into it: KWin keeps the keyboard
+    // with the window typed in last rather than give it to a new X window that no launcher started
+    // (focus stealing prevention).
+    QProcessEnvironment otherEnv = desktop.Environment();
+    otherEnv.insert("KAPU_STARTUP_TRACE", "0");
+    test::RunningProgram other(otherEnv, {}, true);
+    ASSERT_TRUE(other.Started());
+    ASSERT_TRUE(other.WaitForError("kapu: first paint")) << other.Errors().toStdString();
+    test::RunningProgram lock(Traced(desktop), {"-platform", "xcb", "--lock"}, true);
+    ASSERT_TRUE(lock.Started());
+    ASSERT_TRUE(lock.WaitForError("kapu: lock unknowable")) << lock.Errors().toStdString();
+    // Even so KWin may leave its keyboard with the other window while its X server already gives the lock
+    // the grab (which is why the lock cannot tell): the parent brings the lock to the front, as a task bar
+    // does.
+    const auto activate = [&] {
+        QProcess xdotool;
+        xdotool.setProcessEnvironment(desktop.Environment());
+        xdotool.start("xdotool", {"search", "--class", "kapu", "windowactivate"});
+        xdotool.waitForFinished(test::kPatienceMs);
+    };
+    const auto lockHasKeys = [&] { return WhoGetsTheKeys(desktop, lock, other) == &lock; };
+    ASSERT_TRUE(test::RetryUntil(activate, lockHasKeys, kKeyAttemptMs)) << "the lock never got the keyboard";
+    for (const Shortcut& shortcut : Shortcuts()) {
+        ASSERT_TRUE(Type(desktop, shortcut.keys));
+        test::RunningProgram* who = WhoGetsTheKeys(desktop, lock, other);
+        EXPECT_EQ(who, &lock) << shortcut.name << " took the keys to " << Name(who, lock);
+    }
+    EXPECT_TRUE(TypeTheWayOut(desktop, lock)) << "the way out did not end the lock with status 0";
+}
+
+}  // namespace
+}  // namespace kapu

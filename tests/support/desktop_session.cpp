@@ -1,0 +1,345 @@
+#include "support/desktop_session.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <wayland-client.h>
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QUuid>
+#include <cstring>
+#include <vector>
+
+#include "fake-input-client-protocol.h"
+#include "support/wait.h"
+
+namespace kapu::test {
+namespace {
+
+constexpr const char* kSocket = "kapu-desktop";
+constexpr const char* kRemoteDesktop = "org.gnome.Mutter.RemoteDesktop";
+// gnome-shell now and then hangs for good while it starts (a helper it spawns stays stuck): it is given
+// this long to say it has started, and is started again up to kStartTries times.
+constexpr int kShellStartsMs = 20000;
+constexpr int kStartTries = 3;
+
+// Each process and what it starts in a group of its own, so that all of it can be stopped.
+void OwnGroup(QProcess& process)
+{
+    process.setChildProcessModifier([] { setsid(); });
+}
+
+void StopGroup(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning) return;
+    const pid_t group = static_cast<pid_t>(process.processId());
+    kill(-group, SIGTERM);
+    if (!process.waitForFinished(5000)) {
+        kill(-group, SIGKILL);
+        process.waitForFinished();
+    }
+    kill(-group, SIGKILL);  // what is left of the group
+}
+
+}  // namespace
+
+// KWin's fake input: a Wayland client that types through the compositor. One connection for the whole
+// session: each new one is a new input device.
+class FakeKeyboard {
+public:
+    explicit FakeKeyboard(const QString& socket)
+    {
+        m_display = wl_display_connect(socket.toLocal8Bit().constData());
+        if (!m_display) return;
+        wl_registry* registry = wl_display_get_registry(m_display);
+        wl_registry_add_listener(registry, &kListener, this);
+        wl_display_roundtrip(m_display);
+        wl_registry_destroy(registry);
+        if (m_input) org_kde_kwin_fake_input_authenticate(m_input, "kapu tests", "types the tests' keys");
+    }
+    ~FakeKeyboard()
+    {
+        if (m_input) org_kde_kwin_fake_input_destroy(m_input);
+        if (m_display) wl_display_disconnect(m_display);
+    }
+    FakeKeyboard(const FakeKeyboard&) = delete;
+    FakeKeyboard& operator=(const FakeKeyboard&) = delete;
+
+    // Offered to this client, in a version that has keys.
+    bool Ready() const { return m_input != nullptr; }
+    bool Key(int code, bool pressed)
+    {
+        if (!m_input) return false;
+        org_kde_kwin_fake_input_keyboard_key(m_input, static_cast<uint32_t>(code), pressed ? 1 : 0);
+        return wl_display_roundtrip(m_display) >= 0;
+    }
+
+private:
+    static constexpr uint32_t kKeysSince = 4;  // the protocol's version with keyboard_key
+    static void Global(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t version)
+    {
+        auto* self = static_cast<FakeKeyboard*>(data);
+        if (std::strcmp(interface, org_kde_kwin_fake_input_interface.name) != 0 || version < kKeysSince) return;
+        self->m_input = static_cast<org_kde_kwin_fake_input*>(
+            wl_registry_bind(registry, name, &org_kde_kwin_fake_input_interface, kKeysSince));
+    }
+    static void GlobalRemoved(void*, wl_registry*, uint32_t) {}
+    static constexpr wl_registry_listener kListener{Global, GlobalRemoved};
+
+    wl_display* m_display = nullptr;
+    org_kde_kwin_fake_input* m_input = nullptr;
+};
+
+bool OnDebian12()
+{
+    QFile release("/etc/os-release");
+    return release.open(QIODevice::ReadOnly) && release.readAll().contains("VERSION_CODENAME=bookworm");
+}
+
+DesktopSession::DesktopSession(Options options)
+{
+    for (int attempt = 1; attempt <= kStartTries; ++attempt) {
+        m_failure.clear();
+        if (Start(options)) return;
+        Stop();
+        // Only gnome-shell's hang at start is worth another try.
+        if (!m_failure.startsWith("gnome-shell never said")) return;
+    }
+}
+
+DesktopSession::~DesktopSession() { Stop(); }
+
+bool DesktopSession::Start(const Options& options)
+{
+    const auto fail = [this](const QString& why) {
+        m_failure = why;
+        return false;
+    };
+    if (!m_runtime.isValid() || !m_home.isValid()) return fail("no temporary folders");
+    QProcessEnvironment base;
+    base.insert("PATH", qEnvironmentVariable("PATH", "/usr/bin:/bin"));
+    base.insert("HOME", m_home.path());
+    base.insert("XDG_RUNTIME_DIR", m_runtime.path());
+    base.insert("LANG", "C.UTF-8");
+    if (options.installedEntry) {
+        // As the package installs it, so that the desktop knows the program by its app id.
+        // The desktop takes an entry whose program it cannot find for no entry: it names the build's.
+        const QString apps = m_home.path() + "/.local/share/applications";
+        QDir().mkpath(apps);
+        QFile source(KAPU_TEST_DIR "/../src/res/desktop/OKAREMU.KAPU.FORWIN.100.desktop");
+        QFile entry(apps + "/OKAREMU.KAPU.FORWIN.100.desktop");
+        if (!source.open(QIODevice::ReadOnly) || !entry.open(QIODevice::WriteOnly))
+            return fail("cannot install the desktop entry");
+        entry.write(source.readAll().replace("Exec=kapu", "Exec=" KAPU_BINARY));
+    }
+
+    // The bus first: the services it starts on demand (the permission store, dconf) take its environment.
+    const QString busSocket = m_runtime.path() + "/bus";
+    QFile::remove(busSocket);
+    m_bus.setProcessEnvironment(base);
+    OwnGroup(m_bus);
+    m_bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1", "--address=unix:path=" + busSocket});
+    if (!m_bus.waitForStarted()) return fail("dbus-daemon did not start");
+    if (!WaitUntil([&] {
+            m_bus.waitForReadyRead(0);
+            return m_bus.canReadLine();
+        }))
+        return fail("dbus-daemon gave no address");
+    m_busAddress = QString::fromUtf8(m_bus.readLine().trimmed());
+    m_connection = QDBusConnection::connectToBus(m_busAddress, QUuid::createUuid().toString());
+    if (!m_connection.isConnected()) return fail("cannot reach the private bus");
+    base.insert("DBUS_SESSION_BUS_ADDRESS", m_busAddress);
+    return options.shell == Shell::KWin ? StartKWin(options, base) : StartGnome(options, base);
+}
+
+bool DesktopSession::StartGnome(const Options& options, const QProcessEnvironment& base)
+{
+    const auto fail = [this](const QString& why) {
+        m_failure = why;
+        return false;
+    };
+    QProcessEnvironment env = base;
+    // gnome-shell asks the login manager through the system bus when the machine runs systemd: the private
+    // bus stands in for it.
+    if (options.shell == Shell::GnomeShell) env.insert("DBUS_SYSTEM_BUS_ADDRESS", m_busAddress);
+    const QString program = options.shell == Shell::GnomeShell ? "gnome-shell" : "mutter";
+    QStringList args{"--headless", "--wayland", "--virtual-monitor", "1280x800",
+                     QString("--wayland-display=") + kSocket};
+    if (!options.xwayland) {
+        args << "--no-x11";
+    } else {
+        // Only the program mutter starts learns the X display and its cookie.
+        args << "--"
+             << "sh"
+             << "-c"
+             << "printf '%s\\n%s\\n' \"$DISPLAY\" \"$XAUTHORITY\" > \"$HOME/x11.tmp\" && "
+                "mv \"$HOME/x11.tmp\" \"$HOME/x11\" && exec sleep 100000";
+    }
+    QFile::remove(m_home.path() + "/compositor.log");
+    m_compositor.setProcessEnvironment(env);
+    m_compositor.setProcessChannelMode(QProcess::MergedChannels);
+    m_compositor.setStandardOutputFile(m_home.path() + "/compositor.log");
+    OwnGroup(m_compositor);
+    m_compositor.start(program, args);
+    if (!m_compositor.waitForStarted()) return fail(program + " did not start");
+
+    const bool ready = WaitUntil([&] {
+        return m_compositor.state() != QProcess::Running ||
+               (m_connection.interface()->isServiceRegistered(kRemoteDesktop) &&
+                QFile::exists(m_runtime.path() + "/" + kSocket));
+    });
+    if (!ready || m_compositor.state() != QProcess::Running) return fail(program + " did not come up: " + Log());
+    if (options.shell == Shell::GnomeShell) {
+        if (!WaitUntil([&] { return Log().contains("GNOME Shell started"); }, kShellStartsMs))
+            return fail("gnome-shell never said it had started");
+        // It starts in the overview, where no window has the keyboard.
+        QDBusMessage overview = QDBusMessage::createMethodCall("org.gnome.Shell", "/org/gnome/Shell",
+                                                               "org.freedesktop.DBus.Properties", "Set");
+        overview << "org.gnome.Shell"
+                 << "OverviewActive" << QVariant::fromValue(QDBusVariant(false));
+        if (m_connection.call(overview).type() == QDBusMessage::ErrorMessage) return fail("the overview stays");
+        // The shell takes screenshots only for the screenshot tool's name.
+        m_connection.interface()->registerService("org.gnome.Screenshot");
+    }
+    if (options.xwayland) {
+        QStringList x11;
+        if (!WaitUntil([&] {
+                QFile file(m_home.path() + "/x11");
+                return file.open(QIODevice::ReadOnly) &&
+                       (x11 = QString::fromUtf8(file.readAll()).split('\n')).size() >= 2 && !x11[0].isEmpty();
+            }))
+            return fail("no X display");
+        m_display = x11[0];
+        m_xauthority = x11[1];
+    }
+
+    const QDBusMessage created = m_connection.call(QDBusMessage::createMethodCall(
+        kRemoteDesktop, "/org/gnome/Mutter/RemoteDesktop", "org.gnome.Mutter.RemoteDesktop", "CreateSession"));
+    if (created.type() != QDBusMessage::ReplyMessage || created.arguments().isEmpty())
+        return fail("no remote-desktop session: " + created.errorMessage());
+    m_session = created.arguments().first().value<QDBusObjectPath>().path();
+    const QDBusMessage started = m_connection.call(
+        QDBusMessage::createMethodCall(kRemoteDesktop, m_session, "org.gnome.Mutter.RemoteDesktop.Session", "Start"));
+    if (started.type() != QDBusMessage::ReplyMessage)
+        return fail("remote desktop not started: " + started.errorMessage());
+    // The session's keyboard comes with its first key, which it does not deliver.
+    if (!Chord({evdev::kShift})) return fail("the first key was not taken");
+    return true;
+}
+
+bool DesktopSession::StartKWin(const Options& options, const QProcessEnvironment& base)
+{
+    const auto fail = [this](const QString& why) {
+        m_failure = why;
+        return false;
+    };
+    if (!m_programs.isValid()) return fail("no temporary folder");
+    // Debian's kwin_wayland carries a file capability (to raise its limits) that a container may not grant,
+    // which makes it fail to start there; a copy has none.
+    const QString kwin = m_programs.path() + "/kwin_wayland";
+    if (!QFile::copy(QStandardPaths::findExecutable("kwin_wayland"), kwin)) return fail("cannot copy kwin_wayland");
+    // What KWin starts once it is up learns the displays; KWin starts each argument as a program.
+    const QString started = m_programs.path() + "/started.sh";
+    QFile script(started);
+    if (!script.open(QIODevice::WriteOnly)) return fail("cannot write the start script");
+    script.write(
+        "#!/bin/sh\nprintf '%s\\n%s\\n' \"$DISPLAY\" \"$XAUTHORITY\" > \"$HOME/x11.tmp\" && "
+        "mv \"$HOME/x11.tmp\" \"$HOME/x11\"\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QProcessEnvironment env = base;
+    // Fake input is for trusted clients only; the tests' keyboard is one.
+    env.insert("KWIN_WAYLAND_NO_PERMISSION_CHECKS", "1");
+    QStringList args{"--virtual", "--width", "1280", "--height", "800", "--socket", kSocket, "--no-lockscreen"};
+    if (options.xwayland) args << "--xwayland";
+    args << started;
+    QFile::remove(m_home.path() + "/compositor.log");
+    m_compositor.setProcessEnvironment(env);
+    m_compositor.setProcessChannelMode(QProcess::MergedChannels);
+    m_compositor.setStandardOutputFile(m_home.path() + "/compositor.log");
+    OwnGroup(m_compositor);
+    m_compositor.start(kwin, args);
+    if (!m_compositor.waitForStarted()) return fail("kwin_wayland did not start");
+    QStringList x11;
+    const bool ready = WaitUntil([&] {
+        QFile file(m_home.path() + "/x11");
+        return m_compositor.state() != QProcess::Running ||
+               (file.open(QIODevice::ReadOnly) && (x11 = QString::fromUtf8(file.readAll()).split('\n')).size() >= 2);
+    });
+    if (!ready || m_compositor.state() != QProcess::Running) return fail("kwin_wayland did not come up: " + Log());
+    if (options.xwayland) {
+        if (x11[0].isEmpty()) return fail("no X display");
+        m_display = x11[0];
+        m_xauthority = x11[1];
+    }
+    m_keyboard = std::make_unique<FakeKeyboard>(m_runtime.path() + "/" + kSocket);
+    if (!m_keyboard->Ready()) return fail("KWin offers no fake input");
+    return true;
+}
+
+void DesktopSession::Stop()
+{
+    m_keyboard.reset();
+    if (m_connection.isConnected()) QDBusConnection::disconnectFromBus(m_connection.name());
+    StopGroup(m_compositor);
+    StopGroup(m_bus);
+}
+
+QProcessEnvironment DesktopSession::Environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"}) env.remove(name);
+    env.insert("XDG_RUNTIME_DIR", m_runtime.path());
+    env.insert("WAYLAND_DISPLAY", kSocket);
+    env.insert("XDG_SESSION_TYPE", "wayland");
+    env.insert("DBUS_SESSION_BUS_ADDRESS", m_busAddress);
+    if (!m_display.isEmpty()) {
+        env.insert("DISPLAY", m_display);
+        env.insert("XAUTHORITY", m_xauthority);
+    }
+    return env;
+}
+
+bool DesktopSession::Notify(int code, bool pressed) const
+{
+    if (m_keyboard) return m_keyboard->Key(code, pressed);
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        kRemoteDesktop, m_session, "org.gnome.Mutter.RemoteDesktop.Session", "NotifyKeyboardKeycode");
+    message << static_cast<uint>(code) << pressed;
+    return m_connection.call(message).type() == QDBusMessage::ReplyMessage;
+}
+
+bool DesktopSession::Chord(std::initializer_list<int> keys) const
+{
+    bool ok = true;
+    for (const int key : keys) ok = Press(key) && ok;
+    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) ok = Release(*key) && ok;
+    return ok;
+}
+
+QImage DesktopSession::Screenshot() const
+{
+    const QString file = m_home.path() + "/screen.png";
+    QDBusMessage message = QDBusMessage::createMethodCall("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot",
+                                                          "org.gnome.Shell.Screenshot", "Screenshot");
+    message << false << false << file;
+    if (m_connection.call(message).type() != QDBusMessage::ReplyMessage) return {};
+    QImage image(file);
+    QFile::remove(file);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QString DesktopSession::Log() const
+{
+    QFile log(m_home.path() + "/compositor.log");
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
+}  // namespace kapu::test

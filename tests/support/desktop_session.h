@@ -1,0 +1,88 @@
+// The compositors of GNOME and KDE for tests: mutter, gnome-shell or kwin_wayland, headless on a virtual
+// monitor, as root with a session bus of their own. Keys are typed through the compositor itself (GNOME's
+// remote-desktop session, KWin's fake input), so that it handles them as real keys, shortcuts included.
+#pragma once
+
+#include <QDBusConnection>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+#include <initializer_list>
+#include <memory>
+
+#include "support/compositor.h"
+
+// The desktops of Debian 12 are installed for the tests there only (another release ships other versions,
+// which these tests do not describe): required in CI on Debian 12, skipped elsewhere when missing.
+#define KAPU_REQUIRE_DEBIAN12_DESKTOP(...)                                                                 \
+    do {                                                                                                   \
+        if (!::kapu::test::HaveTools({__VA_ARGS__})) {                                                     \
+            if (qgetenv("CI") == "true" && ::kapu::test::OnDebian12()) FAIL() << "missing: " #__VA_ARGS__; \
+            GTEST_SKIP() << "not installed: one of " #__VA_ARGS__;                                         \
+        }                                                                                                  \
+    } while (false)
+
+namespace kapu::test {
+
+bool OnDebian12();
+
+// Linux input event codes, as the remote-desktop session takes them.
+namespace evdev {
+inline constexpr int kEscape = 1, kQ = 16, kT = 20, kU = 22, kI = 23, kTab = 15, kEnter = 28, kCtrl = 29, kH = 35,
+                     kShift = 42, kZ = 44, kAlt = 56, kF1 = 59, kF4 = 62, kPageDown = 109, kSuper = 125;
+}  // namespace evdev
+
+class FakeKeyboard;
+
+class DesktopSession {
+public:
+    enum class Shell { Mutter, GnomeShell, KWin };
+    struct Options {
+        Shell shell = Shell::Mutter;
+        bool xwayland = false;        // an X server too, for X11 programs
+        bool installedEntry = false;  // the program's desktop entry in the user's applications
+    };
+    explicit DesktopSession(Options options);
+    ~DesktopSession();
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
+
+    // Up, with its remote-desktop session started; why not, when not.
+    bool Running() const { return m_failure.isEmpty(); }
+    const QString& Failure() const { return m_failure; }
+    // A Wayland client's environment on this desktop (with DISPLAY when it has an X server).
+    QProcessEnvironment Environment() const;
+
+    bool Press(int code) const { return Notify(code, true); }
+    bool Release(int code) const { return Notify(code, false); }
+    // Each key of `keys` pressed in turn and then all released in reverse: a chord such as Alt+Tab.
+    bool Chord(std::initializer_list<int> keys) const;
+    // gnome-shell: the screen; null elsewhere or when it fails.
+    QImage Screenshot() const;
+    // The compositor's log so far.
+    QString Log() const;
+
+private:
+    bool Start(const Options& options);
+    bool StartGnome(const Options& options, const QProcessEnvironment& base);
+    bool StartKWin(const Options& options, const QProcessEnvironment& base);
+    bool Notify(int code, bool pressed) const;
+    void Stop();
+
+    QTemporaryDir m_runtime;
+    QTemporaryDir m_home;
+    QProcess m_bus;
+    QProcess m_compositor;
+    QString m_busAddress;
+    QString m_display;     // the X server's, with xwayland
+    QString m_xauthority;  // the X server's cookie file, with xwayland
+    QString m_session;     // the remote-desktop session's object path
+    QString m_failure;
+    QDBusConnection m_connection{QString()};
+    std::unique_ptr<FakeKeyboard> m_keyboard;  // KWin's
+    QTemporaryDir m_programs;                  // KWin: its copy, and what it starts
+};
+
+}  // namespace kapu::test
