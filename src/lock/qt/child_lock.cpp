@@ -135,15 +135,18 @@ void ChildLock::Apply(KeysHoldStep step)
 void ChildLock::Ask()
 {
     if (!m_asked) return;
-    if (m_hold.State() == KeysHoldState::Declined && m_asked == m_window->windowHandle() &&
+    if (m_hold.State() == KeysHoldState::Declined && m_asked == m_window->windowHandle() && !m_showingAnew &&
         m_wayland->AskedBefore(m_asked)) {
         // A declined surface is declined again without a word (GNOME): the window is shown anew, and its
-        // new surface is asked when it has the keyboard.
+        // new surface is asked when it has the keyboard (once: should the surface stay the same, that ask
+        // is the last).
+        m_showingAnew = true;
         m_window->hide();
         m_window->showFullScreen();
         return;
     }
     if (!m_wayland->InhibitShortcuts(m_asked)) return;
+    m_showingAnew = false;
     Apply(m_hold.Asked());
 }
 

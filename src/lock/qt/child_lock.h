@@ -61,7 +61,8 @@ private:
     KeysHoldState m_traced = KeysHoldState::NotAsked;  // the state last traced
     int m_grabTries = 0;                               // X: grabs refused so far
     bool m_screenKeptOn = false;
-    bool m_reported = false;  // said once on stderr that the desktop's shortcuts still act
+    bool m_showingAnew = false;  // the declined window is being shown anew, for a new surface to ask for
+    bool m_reported = false;     // said once on stderr that the desktop's shortcuts still act
 };
 
 }  // namespace kapu
