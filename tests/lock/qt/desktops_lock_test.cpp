@@ -196,7 +196,7 @@ TEST(GnomeLockTest, GnomeShellDeclinedIsSaidAndAskedAgainAfterElsewhere)
     EXPECT_TRUE(TypeTheWayOut(desktop, lock));
 }
 
-TEST(GnomeLockTest, OnXwaylandInADesktopSessionTheLockCannotTell)
+TEST(GnomeLockTest, OnXwaylandInAGnomeSessionTheLockCannotTell)
 {
     KAPU_REQUIRE_DEBIAN12_DESKTOP("mutter", "dbus-daemon", "Xwayland");
     DesktopSession desktop({DesktopSession::Shell::Mutter, true, false});
