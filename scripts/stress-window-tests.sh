@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test that starts a display server, a compositor or a sound server (Xvfb, Xephyr, weston,
 # sway, cage, mutter, gnome-shell, kwin_wayland, PulseAudio, PipeWire) ROUNDS times in a row while another
-# job keeps every core busy, and prints each test's failures: the proof that those tests wait for what they need rather than for time.
+# job keeps every core busy, and prints each test's failures: the proof that those tests wait for what
+# they need rather than for time.
 # Not part of CI (it takes long).
 #
 #   scripts/stress-window-tests.sh [BUILD_DIR] [ROUNDS] [REGEX]     default: build 20, every such test
