@@ -132,7 +132,8 @@ TEST(GnomeLockTest, MutterHoldsEveryShortcutUntilSuperEscapeWhichTheLockReports)
     ASSERT_TRUE(desktop.Chord({kSuper, kEscape}));
     EXPECT_TRUE(lock.WaitForError("kapu: lock withdrawn", before)) << lock.Errors().toStdString();
     EXPECT_TRUE(lock.WaitForError(QString::fromUtf8("kapu: こどもロック:"), before)) << "no line on stderr";
-    EXPECT_TRUE(TypeTheWayOut(desktop, lock)) << "the way out did not end the lock with status 0";
+    EXPECT_TRUE(TypeTheWayOut(desktop, lock)) << "the way out did not end the lock with status 0:\n"
+                                              << lock.Errors().toStdString();
 }
 
 TEST(GnomeLockTest, GnomeShellAsksOnceAndAnAllowHolds)
@@ -154,14 +155,14 @@ TEST(GnomeLockTest, GnomeShellAsksOnceAndAnAllowHolds)
             EXPECT_EQ(who, &lock) << shortcut.name << " took the keys to " << Name(who, lock);
         }
         EXPECT_FALSE(test::LockNoticeShown(desktop.Screenshot())) << "the lock holds, and says it does not";
-        EXPECT_TRUE(TypeTheWayOut(desktop, lock));
+        EXPECT_TRUE(TypeTheWayOut(desktop, lock)) << lock.Errors().toStdString();
     }
     // The second start: the answer is remembered, nothing is asked.
     test::RunningProgram lock(Traced(desktop), {"--lock"}, true);
     ASSERT_TRUE(lock.Started());
     ASSERT_TRUE(lock.WaitForError("kapu: lock held")) << lock.Errors().toStdString();
     EXPECT_FALSE(lock.Errors().contains("kapu: lock in dialog")) << "asked again";
-    EXPECT_TRUE(TypeTheWayOut(desktop, lock));
+    EXPECT_TRUE(TypeTheWayOut(desktop, lock)) << lock.Errors().toStdString();
 }
 
 TEST(GnomeLockTest, GnomeShellDeclinedIsSaidAndAskedAgainAfterElsewhere)
@@ -193,7 +194,7 @@ TEST(GnomeLockTest, GnomeShellDeclinedIsSaidAndAskedAgainAfterElsewhere)
     ASSERT_TRUE(Allow(desktop, lock, before)) << lock.Errors().toStdString();
     EXPECT_TRUE(test::WaitUntil([&] { return !test::LockNoticeShown(desktop.Screenshot()); }))
         << "the notice stayed after the lock held again";
-    EXPECT_TRUE(TypeTheWayOut(desktop, lock));
+    EXPECT_TRUE(TypeTheWayOut(desktop, lock)) << lock.Errors().toStdString();
 }
 
 TEST(GnomeLockTest, OnXwaylandInAGnomeSessionTheLockCannotTell)
@@ -206,13 +207,13 @@ TEST(GnomeLockTest, OnXwaylandInAGnomeSessionTheLockCannotTell)
         test::RunningProgram lock(Traced(desktop), {"--lock"}, true);
         ASSERT_TRUE(lock.Started());
         ASSERT_TRUE(lock.WaitForError("kapu: lock held")) << lock.Errors().toStdString();
-        EXPECT_TRUE(TypeTheWayOut(desktop, lock));
+        EXPECT_TRUE(TypeTheWayOut(desktop, lock)) << lock.Errors().toStdString();
     }
     test::RunningProgram lock(Traced(desktop), {"-platform", "xcb", "--lock"}, true);
     ASSERT_TRUE(lock.Started());
     ASSERT_TRUE(lock.WaitForError("kapu: lock unknowable")) << lock.Errors().toStdString();
     EXPECT_TRUE(lock.WaitForError(QString::fromUtf8("kapu: こどもロック:"))) << "no line on stderr";
-    EXPECT_TRUE(TypeTheWayOut(desktop, lock));
+    EXPECT_TRUE(TypeTheWayOut(desktop, lock)) << lock.Errors().toStdString();
 }
 
 TEST(KdeLockTest, KWinHoldsEveryShortcut)
@@ -231,7 +232,8 @@ TEST(KdeLockTest, KWinHoldsEveryShortcut)
         test::RunningProgram* who = WhoGetsTheKeys(desktop, lock, other);
         EXPECT_EQ(who, &lock) << shortcut.name << " took the keys to " << Name(who, lock);
     }
-    EXPECT_TRUE(TypeTheWayOut(desktop, lock)) << "the way out did not end the lock with status 0";
+    EXPECT_TRUE(TypeTheWayOut(desktop, lock)) << "the way out did not end the lock with status 0:\n"
+                                              << lock.Errors().toStdString();
 }
 
 // On KWin's X server the grab holds too, though the lock cannot know it and says so.
@@ -267,7 +269,8 @@ TEST(KdeLockTest, KWinHoldsEveryShortcutOnXwayland)
         test::RunningProgram* who = WhoGetsTheKeys(desktop, lock, other);
         EXPECT_EQ(who, &lock) << shortcut.name << " took the keys to " << Name(who, lock);
     }
-    EXPECT_TRUE(TypeTheWayOut(desktop, lock)) << "the way out did not end the lock with status 0";
+    EXPECT_TRUE(TypeTheWayOut(desktop, lock)) << "the way out did not end the lock with status 0:\n"
+                                              << lock.Errors().toStdString();
 }
 
 }  // namespace
