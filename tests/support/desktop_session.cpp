@@ -181,13 +181,7 @@ bool DesktopSession::StartGnome(const Options& options, const QProcessEnvironmen
              << "printf '%s\\n%s\\n' \"$DISPLAY\" \"$XAUTHORITY\" > \"$HOME/x11.tmp\" && "
                 "mv \"$HOME/x11.tmp\" \"$HOME/x11\" && exec sleep 100000";
     }
-    QFile::remove(m_home.path() + "/compositor.log");
-    m_compositor.setProcessEnvironment(env);
-    m_compositor.setProcessChannelMode(QProcess::MergedChannels);
-    m_compositor.setStandardOutputFile(m_home.path() + "/compositor.log");
-    OwnGroup(m_compositor);
-    m_compositor.start(program, args);
-    if (!m_compositor.waitForStarted()) return fail(program + " did not start");
+    if (!StartCompositor(program, args, env)) return fail(program + " did not start");
 
     const bool ready = WaitUntil([&] {
         return m_compositor.state() != QProcess::Running ||
@@ -260,13 +254,7 @@ bool DesktopSession::StartKWin(const Options& options, const QProcessEnvironment
     QStringList args{"--virtual", "--width", "1280", "--height", "800", "--socket", kSocket, "--no-lockscreen"};
     if (options.xwayland) args << "--xwayland";
     args << started;
-    QFile::remove(m_home.path() + "/compositor.log");
-    m_compositor.setProcessEnvironment(env);
-    m_compositor.setProcessChannelMode(QProcess::MergedChannels);
-    m_compositor.setStandardOutputFile(m_home.path() + "/compositor.log");
-    OwnGroup(m_compositor);
-    m_compositor.start(kwin, args);
-    if (!m_compositor.waitForStarted()) return fail("kwin_wayland did not start");
+    if (!StartCompositor(kwin, args, env)) return fail("kwin_wayland did not start");
     QStringList x11;
     const bool ready = WaitUntil([&] {
         QFile file(m_home.path() + "/x11");
@@ -282,6 +270,17 @@ bool DesktopSession::StartKWin(const Options& options, const QProcessEnvironment
     m_keyboard = std::make_unique<FakeKeyboard>(m_runtime.path() + "/" + kSocket);
     if (!m_keyboard->Ready()) return fail("KWin offers no fake input");
     return true;
+}
+
+bool DesktopSession::StartCompositor(const QString& program, const QStringList& args, const QProcessEnvironment& env)
+{
+    QFile::remove(m_home.path() + "/compositor.log");
+    m_compositor.setProcessEnvironment(env);
+    m_compositor.setProcessChannelMode(QProcess::MergedChannels);
+    m_compositor.setStandardOutputFile(m_home.path() + "/compositor.log");
+    OwnGroup(m_compositor);
+    m_compositor.start(program, args);
+    return m_compositor.waitForStarted();
 }
 
 void DesktopSession::Stop()

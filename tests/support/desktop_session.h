@@ -68,6 +68,8 @@ private:
     bool Start(const Options& options);
     bool StartGnome(const Options& options, const QProcessEnvironment& base);
     bool StartKWin(const Options& options, const QProcessEnvironment& base);
+    // The compositor, its output into the log.
+    bool StartCompositor(const QString& program, const QStringList& args, const QProcessEnvironment& env);
     bool Notify(int code, bool pressed) const;
     void Stop();
 

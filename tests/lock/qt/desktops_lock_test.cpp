@@ -108,6 +108,16 @@ bool Type(const DesktopSession& desktop, const std::vector<int>& keys)
     return ok;
 }
 
+// Each shortcut in turn, then where the next keys go: to the lock, every time.
+void ExpectEveryShortcutHeld(const DesktopSession& desktop, test::RunningProgram& lock, test::RunningProgram& other)
+{
+    for (const Shortcut& shortcut : Shortcuts()) {
+        ASSERT_TRUE(Type(desktop, shortcut.keys));
+        test::RunningProgram* who = WhoGetsTheKeys(desktop, lock, other);
+        EXPECT_EQ(who, &lock) << shortcut.name << " took the keys to " << Name(who, lock);
+    }
+}
+
 TEST(GnomeLockTest, MutterHoldsEveryShortcutUntilSuperEscapeWhichTheLockReports)
 {
     KAPU_REQUIRE_DEBIAN12_DESKTOP("mutter", "dbus-daemon");
@@ -120,11 +130,7 @@ TEST(GnomeLockTest, MutterHoldsEveryShortcutUntilSuperEscapeWhichTheLockReports)
     ASSERT_TRUE(lock.WaitForError("kapu: lock held")) << lock.Errors().toStdString();
     ASSERT_EQ(WhoGetsTheKeys(desktop, lock, other), &lock);
 
-    for (const Shortcut& shortcut : Shortcuts()) {
-        ASSERT_TRUE(Type(desktop, shortcut.keys));
-        test::RunningProgram* who = WhoGetsTheKeys(desktop, lock, other);
-        EXPECT_EQ(who, &lock) << shortcut.name << " took the keys to " << Name(who, lock);
-    }
+    ExpectEveryShortcutHeld(desktop, lock, other);
     EXPECT_EQ(lock.Process().state(), QProcess::Running);
 
     // GNOME's own way to take the keys back: the lock learns of it and says so.
@@ -149,11 +155,7 @@ TEST(GnomeLockTest, GnomeShellAsksOnceAndAnAllowHolds)
         ASSERT_TRUE(lock.Started());
         ASSERT_TRUE(lock.WaitForError("kapu: lock in dialog")) << lock.Errors().toStdString();
         ASSERT_TRUE(Allow(desktop, lock, 0)) << lock.Errors().toStdString();
-        for (const Shortcut& shortcut : Shortcuts()) {
-            ASSERT_TRUE(Type(desktop, shortcut.keys));
-            test::RunningProgram* who = WhoGetsTheKeys(desktop, lock, other);
-            EXPECT_EQ(who, &lock) << shortcut.name << " took the keys to " << Name(who, lock);
-        }
+        ExpectEveryShortcutHeld(desktop, lock, other);
         EXPECT_FALSE(test::LockNoticeShown(desktop.Screenshot())) << "the lock holds, and says it does not";
         EXPECT_TRUE(TypeTheWayOut(desktop, lock)) << lock.Errors().toStdString();
     }
@@ -227,11 +229,7 @@ TEST(KdeLockTest, KWinHoldsEveryShortcut)
     ASSERT_TRUE(lock.Started());
     ASSERT_TRUE(lock.WaitForError("kapu: lock held")) << lock.Errors().toStdString();
     ASSERT_EQ(WhoGetsTheKeys(desktop, lock, other), &lock);
-    for (const Shortcut& shortcut : Shortcuts()) {
-        ASSERT_TRUE(Type(desktop, shortcut.keys));
-        test::RunningProgram* who = WhoGetsTheKeys(desktop, lock, other);
-        EXPECT_EQ(who, &lock) << shortcut.name << " took the keys to " << Name(who, lock);
-    }
+    ExpectEveryShortcutHeld(desktop, lock, other);
     EXPECT_TRUE(TypeTheWayOut(desktop, lock)) << "the way out did not end the lock with status 0:\n"
                                               << lock.Errors().toStdString();
 }
@@ -264,11 +262,7 @@ TEST(KdeLockTest, KWinHoldsEveryShortcutOnXwayland)
     };
     const auto lockHasKeys = [&] { return WhoGetsTheKeys(desktop, lock, other) == &lock; };
     ASSERT_TRUE(test::RetryUntil(activate, lockHasKeys, kKeyAttemptMs)) << "the lock never got the keyboard";
-    for (const Shortcut& shortcut : Shortcuts()) {
-        ASSERT_TRUE(Type(desktop, shortcut.keys));
-        test::RunningProgram* who = WhoGetsTheKeys(desktop, lock, other);
-        EXPECT_EQ(who, &lock) << shortcut.name << " took the keys to " << Name(who, lock);
-    }
+    ExpectEveryShortcutHeld(desktop, lock, other);
     EXPECT_TRUE(TypeTheWayOut(desktop, lock)) << "the way out did not end the lock with status 0:\n"
                                               << lock.Errors().toStdString();
 }

@@ -19,6 +19,13 @@ namespace {
 constexpr int kKeyAttemptMs = 10000;
 constexpr int kLockStartMs = 60000;
 
+// sway granting every request, with two shortcuts whose commands each write a line into a file of the
+// compositor's HOME (a folder its user may write to).
+constexpr const char* kShortcutsWrite =
+    "seat * shortcuts_inhibitor enable\n"
+    "bindsym Mod4+Return exec sh -c 'echo run >> \"$HOME/super-return\"'\n"
+    "bindsym Mod1+Tab exec sh -c 'echo run >> \"$HOME/alt-tab\"'\n";
+
 // How many times a shortcut's command has run: each run adds a line to its file.
 int Runs(const QString& file)
 {
@@ -119,15 +126,23 @@ bool TypeTheWayOut(const test::Compositor& sway, test::RunningProgram& program)
     return test::RetryUntil(typeQuit, ended, kKeyAttemptMs);
 }
 
+// After the lock has ended: the shortcuts typed now run, and none typed while it ran had. The compositor
+// handles keys in order: once the shortcuts typed now have run, any typed during the lock would have run
+// before them.
+void ExpectTheShortcutsRanOnlyNow(const test::Compositor& sway)
+{
+    const QString superReturn = sway.SharedDir() + "/super-return", altTab = sway.SharedDir() + "/alt-tab";
+    ASSERT_TRUE(TypeShortcuts(sway));
+    test::WaitUntil([&] { return Runs(superReturn) > 0 && Runs(altTab) > 0; });
+    EXPECT_EQ(Runs(superReturn), 1) << "Super+Return: 0 = never ran, 2 = ran during the lock too";
+    EXPECT_EQ(Runs(altTab), 1) << "Alt+Tab: 0 = never ran, 2 = ran during the lock too";
+}
+
 TEST(SwayLockTest, TheDesktopsShortcutsWaitWhileTheLockRuns)
 {
     KAPU_REQUIRE_TOOLS("sway", "wtype", "grim");
-    HeadlessSway sway(
-        "seat * shortcuts_inhibitor enable\n"
-        "bindsym Mod4+Return exec sh -c 'echo run >> \"$HOME/super-return\"'\n"
-        "bindsym Mod1+Tab exec sh -c 'echo run >> \"$HOME/alt-tab\"'\n");
+    HeadlessSway sway(kShortcutsWrite);
     ASSERT_TRUE(sway.Running());
-    const QString superReturn = sway->SharedDir() + "/super-return", altTab = sway->SharedDir() + "/alt-tab";
 
     test::RunningProgram program(sway->Environment(), {"--lock"});
     ASSERT_TRUE(program.Started());
@@ -143,12 +158,7 @@ TEST(SwayLockTest, TheDesktopsShortcutsWaitWhileTheLockRuns)
     EXPECT_EQ(program.Process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.Process().exitCode(), 0);
 
-    // The compositor handles keys in order: once the shortcuts typed now have run, any typed during the
-    // lock would have run before them.
-    ASSERT_TRUE(TypeShortcuts(*sway));
-    test::WaitUntil([&] { return Runs(superReturn) > 0 && Runs(altTab) > 0; });
-    EXPECT_EQ(Runs(superReturn), 1) << "Super+Return: 0 = never ran, 2 = ran during the lock too";
-    EXPECT_EQ(Runs(altTab), 1) << "Alt+Tab: 0 = never ran, 2 = ran during the lock too";
+    ExpectTheShortcutsRanOnlyNow(*sway);
 }
 
 // The compositor takes the keys back (as GNOME's Super+Escape does; sway also moves the keyboard off the
@@ -156,12 +166,8 @@ TEST(SwayLockTest, TheDesktopsShortcutsWaitWhileTheLockRuns)
 TEST(SwayLockTest, AWithdrawnHoldIsAskedForAgain)
 {
     KAPU_REQUIRE_TOOLS("sway", "wtype", "grim", "swaymsg");
-    HeadlessSway sway(
-        "seat * shortcuts_inhibitor enable\n"
-        "bindsym Mod4+Return exec sh -c 'echo run >> \"$HOME/super-return\"'\n"
-        "bindsym Mod1+Tab exec sh -c 'echo run >> \"$HOME/alt-tab\"'\n");
+    HeadlessSway sway(kShortcutsWrite);
     ASSERT_TRUE(sway.Running());
-    const QString superReturn = sway->SharedDir() + "/super-return", altTab = sway->SharedDir() + "/alt-tab";
     test::RunningProgram program(sway->Environment(), {"--lock"});
     ASSERT_TRUE(program.Started());
     ASSERT_TRUE(WaitForStamp(*sway)) << "the lock never showed a stamp";
@@ -173,10 +179,7 @@ TEST(SwayLockTest, AWithdrawnHoldIsAskedForAgain)
     EXPECT_FALSE(test::LockNoticeShown(sway->Screenshot()));
     ASSERT_TRUE(TypeTheWayOut(*sway, program));
     EXPECT_EQ(program.Process().exitCode(), 0);
-    ASSERT_TRUE(TypeShortcuts(*sway));
-    test::WaitUntil([&] { return Runs(superReturn) > 0 && Runs(altTab) > 0; });
-    EXPECT_EQ(Runs(superReturn), 1) << "Super+Return: 0 = never ran, 2 = ran after the hold was taken back";
-    EXPECT_EQ(Runs(altTab), 1) << "Alt+Tab: 0 = never ran, 2 = ran after the hold was taken back";
+    ExpectTheShortcutsRanOnlyNow(*sway);
 }
 
 // The compositor never answers the request (as GNOME does when its dialog is declined): once the answer is
