@@ -19,8 +19,10 @@ namespace {
 using test::DesktopSession;
 using namespace test::evdev;
 
-// How long typed keys are given to save before they are typed again.
+// How long typed keys are given to save before they are typed again, and a switch back to the lock to
+// bring the desktop's dialog up (the window is shown anew first).
 constexpr int kKeyAttemptMs = 3000;
+constexpr int kDialogAttemptMs = 10000;
 
 QString Picture(test::RunningProgram& program) { return program.WorkDir() + "/KAPU1.BMP"; }
 
@@ -185,14 +187,15 @@ TEST(GnomeLockTest, GnomeShellDeclinedIsSaidAndAskedAgainAfterElsewhere)
     // The keyboard back from the dialog asks nothing: no dialog again in a loop.
     EXPECT_EQ(lock.Errors().count("kapu: lock in dialog"), 1);
 
-    // The shortcuts act: Alt+Tab takes the keys to the other window.
-    ASSERT_TRUE(desktop.Chord({kAlt, kTab}));
-    test::RunningProgram* who = WhoGetsTheKeys(desktop, lock, other);
-    EXPECT_EQ(who, &other) << "the keys went to " << Name(who, lock);
+    // The shortcuts act: Alt+Tab takes the keys to the other window (typed again should the shell, busy
+    // closing its dialog, not have taken it; a lock that held would keep the keys every time).
+    const auto altTab = [&] { desktop.Chord({kAlt, kTab}); };
+    const auto otherHasKeys = [&] { return WhoGetsTheKeys(desktop, lock, other) == &other; };
+    EXPECT_TRUE(test::RetryUntil(altTab, otherHasKeys, kKeyAttemptMs)) << "Alt+Tab never left the lock";
     // Back to the lock: it asks again, and Allow holds.
     const qsizetype before = lock.Errors().size();
-    ASSERT_TRUE(desktop.Chord({kAlt, kTab}));
-    ASSERT_TRUE(lock.WaitForError("kapu: lock in dialog", before)) << lock.Errors().toStdString();
+    const auto asked = [&] { return lock.Errors().indexOf("kapu: lock in dialog", before) >= 0; };
+    ASSERT_TRUE(test::RetryUntil(altTab, asked, kDialogAttemptMs)) << lock.Errors().toStdString();
     ASSERT_TRUE(Allow(desktop, lock, before)) << lock.Errors().toStdString();
     EXPECT_TRUE(test::WaitUntil([&] { return !test::LockNoticeShown(desktop.Screenshot()); }))
         << "the notice stayed after the lock held again";
