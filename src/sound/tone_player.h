@@ -41,6 +41,8 @@ public:
 
     // Entries in the queue, the sounding one included.
     int QueuedCount() const { return m_toneCount.load(std::memory_order_acquire); }
+    // True from the moment a stop is asked for until the next start.
+    bool StopRequested() const { return m_toneStop.load(std::memory_order_acquire); }
 
 private:
     void TonePlayerThread();

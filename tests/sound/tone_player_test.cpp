@@ -150,8 +150,10 @@ TEST(TonePlayerTest, StopWhileSoundingWaitsForThatToneOnlyAndDropsTheRest)
         player.StopTonePlayer();
         stopped = true;
     });
+    while (!player.StopRequested()) std::this_thread::yield();
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     EXPECT_FALSE(stopped);  // the sounding tone is not cut short
+    // Opened only once the stop is asked for: a player that went on would sound the next tone now.
     beeper.Open(3);
     stopper.join();
     const auto played = beeper.PlayedTones();
