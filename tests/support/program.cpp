@@ -35,6 +35,13 @@ RunningProgram::RunningProgram(const QProcessEnvironment& env, const QStringList
 bool RunningProgram::Start(QProcessEnvironment env, const QStringList& args, bool keepErrors)
 {
     SilentSound(env);
+#ifdef KAPU_PRELOAD
+    // The sanitizer build's program keeps every library it loads (support/keep_libraries_loaded.c); the
+    // sanitizer's runtime then no longer comes first, which it would otherwise refuse.
+    env.insert("LD_PRELOAD", QStringLiteral(KAPU_PRELOAD));
+    const QString options = env.value("ASAN_OPTIONS");
+    env.insert("ASAN_OPTIONS", options + (options.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
+#endif
     m_process.setProcessEnvironment(env);
     m_process.setWorkingDirectory(m_dir.path());
     if (keepErrors) {
