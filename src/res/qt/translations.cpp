@@ -68,8 +68,13 @@ std::unique_ptr<QTranslator> Load(const QString& name, const QString& folder)
 QStringList ShippedLanguages()
 {
     QStringList languages{QString::fromLatin1(kSourceLanguage)};
-    for (const QString& file : QDir(kTranslationFolder).entryList({QStringLiteral("kapu_*.qm")}, QDir::Files))
-        languages << file.mid(5, file.size() - 5 - 3);  // kapu_<language>.qm
+    // Sorted out by hand: a name filter would compile a regular expression, whose library's pages are then
+    // the only reason for it at start-up.
+    const QLatin1String prefix("kapu_"), suffix(".qm");
+    for (const QString& file : QDir(kTranslationFolder).entryList(QDir::Files, QDir::Name)) {
+        if (file.size() > prefix.size() + suffix.size() && file.startsWith(prefix) && file.endsWith(suffix))
+            languages << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
+    }
     return languages;
 }
 
