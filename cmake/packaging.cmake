@@ -28,6 +28,7 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS kapu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS kapu_wayland_lock LIBRARY DESTINATION ${KAPU_MODULE_DIR})
 install(FILES ${KAPU_RES}/help/kapu-help.html ${KAPU_RES}/help/kapu-help.en.html ${KAPU_DEBIAN}/copyright ${KAPU_GEN}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${KAPU_GEN}/kapu.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -68,6 +69,20 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "fonts-ipafont-gothic, fonts-noto-core, fonts-noto-cjk, qt6-translations-l10n, qt6-wayland")
+# The sound libraries are opened while the program runs, not linked, so dpkg-shlibdeps cannot see them:
+# their packages are those that hold the files the outputs open on this release.
+find_program(KAPU_DPKG_QUERY dpkg-query)
+if(KAPU_WITH_SOUND AND KAPU_DPKG_QUERY)
+  foreach(library ${PULSE_LIBDIR}/libpulse.so.0 ${ALSA_LIBDIR}/libasound.so.2)
+    execute_process(COMMAND ${KAPU_DPKG_QUERY} -S ${library} OUTPUT_VARIABLE owner RESULT_VARIABLE status
+                    ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "No installed package holds ${library}, which the program opens for its sound")
+    endif()
+    string(REGEX REPLACE "^([^:,]+).*" "\\1" package "${owner}")
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${package}")
+  endforeach()
+endif()
 # The Wayland login session runs the program under cage, which does not start without Xwayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cage, xwayland")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -14,6 +14,7 @@ app=OKAREMU.KAPU.FORWIN.100
 metainfo=usr/share/metainfo/okaremu.kapu.forwin._100.metainfo.xml
 expect=(
   usr/bin/kapu
+  "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)/kapu/kapu-wayland-lock.so"
   usr/share/doc/kapu/kapu-help.html
   usr/share/doc/kapu/kapu-help.en.html
   usr/share/doc/kapu/copyright

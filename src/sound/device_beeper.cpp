@@ -1,6 +1,7 @@
 #include "sound/device_beeper.h"
 
 #include <algorithm>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -20,12 +21,28 @@ constexpr std::chrono::milliseconds kReadyPoll{5};
 
 DeviceBeeper::DeviceBeeper(std::vector<DeviceMaker> choices) : m_choices(std::move(choices)) {}
 
-DeviceBeeper::~DeviceBeeper() = default;
+DeviceBeeper::~DeviceBeeper()
+{
+    if (m_opening.joinable()) m_opening.join();  // bounded: the outputs' starts return at once
+}
 
 void DeviceBeeper::StartOpening()
 {
-    // Only the first output: replacing one is left to the tone thread, which may be using it.
     std::lock_guard<std::mutex> lock(m_lock);
+    if (m_opening.joinable()) return;
+    try {
+        m_opening = std::thread([this] {
+            std::lock_guard<std::mutex> opening(m_lock);
+            MakeFirst();
+        });
+    } catch (const std::system_error&) {
+        MakeFirst();  // no thread to spare: here, then
+    }
+}
+
+void DeviceBeeper::MakeFirst()
+{
+    // Only the first output: replacing one is left to the tone thread, which may be using it.
     if (m_device != nullptr || m_choice > 0 || m_choices.empty()) return;
     m_device = m_choices.front()();
     if (m_device != nullptr) m_device->Start();

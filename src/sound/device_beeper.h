@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "sound/audio_device.h"
@@ -34,7 +35,8 @@ public:
     DeviceBeeper(const DeviceBeeper&) = delete;
     DeviceBeeper& operator=(const DeviceBeeper&) = delete;
 
-    // Makes and starts the output, which connects in the background; returns at once.
+    // Makes and starts the output on a thread of its own (making it opens its library), and the output then
+    // connects in the background; returns at once.
     void StartOpening();
 
     // Plays the tone and returns when it has ended: true when it sounded. Returns within duration +
@@ -53,6 +55,8 @@ private:
     // The output in use, started; the next choice once it is absent; nullptr when none is left. Only
     // the thread that beeps may call it, as it may replace the output.
     AudioDevice* Device();
+    // Makes and starts the first output unless one was made; with m_lock held.
+    void MakeFirst();
 
     const std::vector<DeviceMaker> m_choices;
     std::mutex m_lock;  // StartOpening and the tone thread may both make the output
@@ -60,6 +64,7 @@ private:
     std::unique_ptr<AudioDevice> m_device;
     std::vector<std::int16_t> m_samples;
     std::function<void()> m_samplesQueued;
+    std::thread m_opening;  // StartOpening's
 };
 
 }  // namespace kapu

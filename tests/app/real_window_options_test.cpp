@@ -1,5 +1,6 @@
 // The options in a real X window: --mute opens no sound device (ALSA's file plugin as the default device,
-// which writes the tones into a file, writes none), --sticky-mouse draws between clicks with no button held.
+// which writes the tones into a file, writes none) and maps no sound library, and no program on X11 maps a
+// Wayland one; --sticky-mouse draws between clicks with no button held.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -55,6 +56,14 @@ TEST(RealWindowOptionsTest, MuteOpensNoSoundDeviceAlsoInTheChildLock)
         EXPECT_EQ(written, run.sounds);
         EXPECT_EQ(QFileInfo(tones).exists(), run.sounds);
         EXPECT_EQ(program.Process().state(), QProcess::Running);
+        // The sound libraries are opened by the sound alone: a muted program never maps them. With no
+        // server to be found, ALSA plays.
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(program.Process().processId()));
+        ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        EXPECT_EQ(mapped.contains("/libpulse.so"), run.sounds);
+        EXPECT_EQ(mapped.contains("/libasound.so"), run.sounds);
+        EXPECT_FALSE(mapped.contains("/libQt6WaylandClient.so")) << "a Wayland library on X11";
     }
 }
 

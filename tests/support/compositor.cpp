@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "lock/qt/wayland_lock.h"
 #include "support/wait.h"
 
 extern char** environ;
@@ -127,6 +128,9 @@ SharedProgram::SharedProgram(const QString& program)
     const QString copy = m_dir.filePath(QFileInfo(program).fileName());
     if (chmod(m_dir.path().toLocal8Bit().constData(), 0755) != 0 || !QFile::copy(program, copy)) return;
     if (chmod(copy.toLocal8Bit().constData(), 0755) != 0) return;
+    // The module the program loads from its own folder comes along.
+    const QString module = QFileInfo(program).dir().filePath(QLatin1String(kWaylandLockModule));
+    if (QFileInfo::exists(module) && !QFile::copy(module, m_dir.filePath(QLatin1String(kWaylandLockModule)))) return;
     m_path = copy;
 }
 

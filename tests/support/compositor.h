@@ -56,7 +56,8 @@ private:
 };
 
 // A copy of a program in a folder every user may enter, for a compositor that runs as `nobody` to start:
-// the build itself may lie in a folder only its owner can enter (root's home).
+// the build itself may lie in a folder only its owner can enter (root's home). The module it loads from its
+// own folder is copied beside it.
 class SharedProgram {
 public:
     explicit SharedProgram(const QString& program);

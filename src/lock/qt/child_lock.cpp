@@ -51,9 +51,7 @@ const char* EnvironmentValue(const char* name) { return std::getenv(name); }
 }  // namespace
 
 ChildLock::ChildLock(QWidget* window, QWidget* keysTo, QColor colour)
-    : m_window(window),
-      m_wayland(std::make_unique<WaylandLock>()),
-      m_covers(std::make_unique<ScreenCovers>(window, keysTo, colour))
+    : m_window(window), m_wayland(WaylandLock::Make()), m_covers(std::make_unique<ScreenCovers>(window, keysTo, colour))
 {
     m_holdTimer.setSingleShot(true);
     connect(&m_holdTimer, &QTimer::timeout, this, [this] { Apply(m_hold.TimedOut()); });
@@ -62,13 +60,14 @@ ChildLock::ChildLock(QWidget* window, QWidget* keysTo, QColor colour)
         // The hold follows the window that has the keyboard: the lock window, or a cover clicked on another
         // screen (the compositor's inhibitor is per window).
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ChildLock::FocusChanged);
-        connect(m_wayland.get(), &WaylandLock::ShortcutsActive, this, [this](QWindow* window) {
-            if (window == m_asked) Apply(m_hold.Active());
-        });
-        connect(m_wayland.get(), &WaylandLock::ShortcutsWithdrawn, this, [this](QWindow* window) {
-            if (window == m_asked) Apply(m_hold.Inactive());
-        });
-    } else if (WaylandLock::KioskCompositor()) {
+        m_wayland->SetAnswers(
+            [this](QWindow* window) {
+                if (window == m_asked) Apply(m_hold.Active());
+            },
+            [this](QWindow* window) {
+                if (window == m_asked) Apply(m_hold.Inactive());
+            });
+    } else if (m_wayland->KioskCompositor()) {
         m_hold.Active();  // nothing but the program on the screen, and no shortcut to leave it
     } else if (WaylandLock::OnWayland()) {
         m_hold.NotOffered();

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "sound/alsa/alsa_library.h"
+
 namespace kapu {
 namespace {
 
@@ -32,7 +34,7 @@ struct AlsaOutput::Shared {
     std::size_t next = 0;
 
     void Run();
-    void Play(snd_pcm_t* pcm);
+    void Play(const AlsaLibrary& alsa, snd_pcm_t* pcm);
 };
 
 AlsaOutput::AlsaOutput() : m_shared(std::make_shared<Shared>()) {}
@@ -57,24 +59,26 @@ void AlsaOutput::Start()
 
 void AlsaOutput::Shared::Run()
 {
+    // The library too is opened on this thread, only where no sound server answered.
+    const AlsaLibrary* alsa = Alsa();
     snd_pcm_t* pcm = nullptr;
     // Opened without waiting for a device another program holds; written to with waits.
-    bool open = snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) == 0;
-    open =
-        open && snd_pcm_nonblock(pcm, 0) == 0 &&
-        snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kSampleRate, 1, kLatencyUs) == 0;
+    bool open = alsa != nullptr && alsa->snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) == 0;
+    open = open && alsa->snd_pcm_nonblock(pcm, 0) == 0 &&
+           alsa->snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kSampleRate, 1,
+                                    kLatencyUs) == 0;
     {
         std::lock_guard<std::mutex> lock(this->lock);
         status = open ? Status::Ready : Status::Absent;
     }
-    if (open) Play(pcm);
-    if (pcm != nullptr) snd_pcm_close(pcm);
+    if (open) Play(*alsa, pcm);
+    if (pcm != nullptr) alsa->snd_pcm_close(pcm);
     std::lock_guard<std::mutex> lock(this->lock);
     ended = true;
     changed.notify_all();
 }
 
-void AlsaOutput::Shared::Play(snd_pcm_t* pcm)
+void AlsaOutput::Shared::Play(const AlsaLibrary& alsa, snd_pcm_t* pcm)
 {
     std::vector<std::int16_t> chunk;
     std::unique_lock<std::mutex> lock(this->lock);
@@ -92,9 +96,9 @@ void AlsaOutput::Shared::Play(snd_pcm_t* pcm)
         lock.unlock();
         std::size_t done = 0;
         while (done < chunk.size()) {
-            snd_pcm_sframes_t written = snd_pcm_writei(pcm, chunk.data() + done, chunk.size() - done);
+            snd_pcm_sframes_t written = alsa.snd_pcm_writei(pcm, chunk.data() + done, chunk.size() - done);
             // An underrun between tones, or a suspend: made ready again and written once more.
-            if (written < 0) written = snd_pcm_recover(pcm, static_cast<int>(written), 1) == 0 ? 0 : -1;
+            if (written < 0) written = alsa.snd_pcm_recover(pcm, static_cast<int>(written), 1) == 0 ? 0 : -1;
             if (written < 0) break;
             done += static_cast<std::size_t>(written);
         }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "sound/pulse/pulse_library.h"
+
 namespace kapu {
 namespace {
 
@@ -19,12 +21,16 @@ constexpr pa_sample_spec kSpec = {PA_SAMPLE_S16NE, AudioDevice::kSampleRate, 1};
 // The loop's lock for a scope, from a thread other than the loop's.
 class PulseOutput::LoopLock {
 public:
-    explicit LoopLock(pa_threaded_mainloop* loop) : m_loop(loop) { pa_threaded_mainloop_lock(m_loop); }
-    ~LoopLock() { pa_threaded_mainloop_unlock(m_loop); }
+    explicit LoopLock(const PulseOutput& output) : m_pulse(*output.m_pulse), m_loop(output.m_loop)
+    {
+        m_pulse.pa_threaded_mainloop_lock(m_loop);
+    }
+    ~LoopLock() { m_pulse.pa_threaded_mainloop_unlock(m_loop); }
     LoopLock(const LoopLock&) = delete;
     LoopLock& operator=(const LoopLock&) = delete;
 
 private:
+    const PulseLibrary& m_pulse;
     pa_threaded_mainloop* m_loop;
 };
 
@@ -32,31 +38,33 @@ PulseOutput::~PulseOutput()
 {
     if (m_loop == nullptr) return;
     // The loop's thread only ever waits in poll: stopping it is bounded whatever the server does.
-    pa_threaded_mainloop_stop(m_loop);
+    m_pulse->pa_threaded_mainloop_stop(m_loop);
     Disconnect();
-    if (m_timer != nullptr) pa_threaded_mainloop_get_api(m_loop)->time_free(m_timer);
-    pa_threaded_mainloop_free(m_loop);
+    if (m_timer != nullptr) m_pulse->pa_threaded_mainloop_get_api(m_loop)->time_free(m_timer);
+    m_pulse->pa_threaded_mainloop_free(m_loop);
 }
 
 void PulseOutput::Start()
 {
     if (m_loop != nullptr) return;
-    m_loop = pa_threaded_mainloop_new();
-    if (m_loop == nullptr || pa_threaded_mainloop_start(m_loop) < 0) {
+    // The library is opened here, by the first output made, rather than with the program.
+    m_pulse = Pulse();
+    if (m_pulse != nullptr) m_loop = m_pulse->pa_threaded_mainloop_new();
+    if (m_loop == nullptr || m_pulse->pa_threaded_mainloop_start(m_loop) < 0) {
         m_status.store(Status::Absent, std::memory_order_release);
         return;
     }
     // Even the first connection is made on the loop's thread: finding the server reads files and may ask
     // the X server, which the caller should not wait for.
-    LoopLock lock(m_loop);
+    LoopLock lock(*this);
     ConnectLater(0);
 }
 
 void PulseOutput::ConnectLater(pa_usec_t delay)
 {
     timeval when{};
-    pa_timeval_add(pa_gettimeofday(&when), delay);
-    pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop);
+    m_pulse->pa_timeval_add(m_pulse->pa_gettimeofday(&when), delay);
+    pa_mainloop_api* api = m_pulse->pa_threaded_mainloop_get_api(m_loop);
     if (m_timer != nullptr)
         api->time_restart(m_timer, &when);
     else
@@ -74,20 +82,20 @@ void PulseOutput::OnTimer(pa_mainloop_api* api, pa_time_event* event, const stru
 
 void PulseOutput::Connect()
 {
-    m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "KAPU");
+    m_context = m_pulse->pa_context_new(m_pulse->pa_threaded_mainloop_get_api(m_loop), "KAPU");
     if (m_context == nullptr) return Lose();
-    pa_context_set_state_callback(m_context, &PulseOutput::OnContextState, this);
+    m_pulse->pa_context_set_state_callback(m_context, &PulseOutput::OnContextState, this);
     // Never start a server of our own. The first connection finds out whether there is a server at all;
     // after that, a server that is away is waited for.
     const auto flags =
         static_cast<pa_context_flags_t>(PA_CONTEXT_NOAUTOSPAWN | (m_serverFound ? PA_CONTEXT_NOFAIL : 0));
-    if (pa_context_connect(m_context, nullptr, flags, nullptr) < 0) Lose();
+    if (m_pulse->pa_context_connect(m_context, nullptr, flags, nullptr) < 0) Lose();
 }
 
 void PulseOutput::OnContextState(pa_context* context, void* self)
 {
     auto* output = static_cast<PulseOutput*>(self);
-    switch (pa_context_get_state(context)) {
+    switch (output->m_pulse->pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
         // A server is there, even if its stream fails to start (a sink not set up yet, a busy server's
         // timeout): from now on it is waited for, never given up.
@@ -102,31 +110,32 @@ void PulseOutput::OnContextState(pa_context* context, void* self)
 
 void PulseOutput::OpenStream()
 {
-    pa_proplist* properties = pa_proplist_new();
-    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-    m_stream = pa_stream_new_with_proplist(m_context, "Tones", &kSpec, nullptr, properties);
-    pa_proplist_free(properties);
+    pa_proplist* properties = m_pulse->pa_proplist_new();
+    m_pulse->pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+    m_stream = m_pulse->pa_stream_new_with_proplist(m_context, "Tones", &kSpec, nullptr, properties);
+    m_pulse->pa_proplist_free(properties);
     if (m_stream == nullptr) return Lose();
-    pa_stream_set_state_callback(m_stream, &PulseOutput::OnStreamState, this);
-    pa_stream_set_write_callback(m_stream, &PulseOutput::OnStreamWrite, this);
+    m_pulse->pa_stream_set_state_callback(m_stream, &PulseOutput::OnStreamState, this);
+    m_pulse->pa_stream_set_write_callback(m_stream, &PulseOutput::OnStreamWrite, this);
     // No prebuffering: a tone plays as soon as its first samples are there.
     const auto maximum = static_cast<std::uint32_t>(-1);
-    const pa_buffer_attr attributes = {maximum, static_cast<std::uint32_t>(pa_usec_to_bytes(kTargetLatency, &kSpec)), 0,
-                                       maximum, maximum};
+    const pa_buffer_attr attributes = {
+        maximum, static_cast<std::uint32_t>(m_pulse->pa_usec_to_bytes(kTargetLatency, &kSpec)), 0, maximum, maximum};
     m_lastAsked = Clock::now();
     m_playedBy = m_lastAsked;
-    if (pa_stream_connect_playback(m_stream, nullptr, &attributes, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
+    if (m_pulse->pa_stream_connect_playback(m_stream, nullptr, &attributes, PA_STREAM_ADJUST_LATENCY, nullptr,
+                                            nullptr) < 0)
         Lose();
 }
 
 void PulseOutput::OnStreamState(pa_stream* stream, void* self)
 {
     auto* output = static_cast<PulseOutput*>(self);
-    switch (pa_stream_get_state(stream)) {
+    switch (output->m_pulse->pa_stream_get_state(stream)) {
     case PA_STREAM_READY: {
-        const pa_buffer_attr* attributes = pa_stream_get_buffer_attr(stream);
+        const pa_buffer_attr* attributes = output->m_pulse->pa_stream_get_buffer_attr(stream);
         const std::uint32_t bytes = attributes != nullptr ? attributes->tlength : 0;
-        output->m_bufferTime = std::chrono::microseconds(pa_bytes_to_usec(bytes, &kSpec));
+        output->m_bufferTime = std::chrono::microseconds(output->m_pulse->pa_bytes_to_usec(bytes, &kSpec));
         output->m_status.store(Status::Ready, std::memory_order_release);
         break;
     }
@@ -145,10 +154,10 @@ void PulseOutput::Lose()
     // Nothing more from the old connection. It is let go from the timer rather than here, inside one of
     // libpulse's own callbacks, which still uses it after this returns.
     if (m_stream != nullptr) {
-        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
-        pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+        m_pulse->pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+        m_pulse->pa_stream_set_write_callback(m_stream, nullptr, nullptr);
     }
-    if (m_context != nullptr) pa_context_set_state_callback(m_context, nullptr, nullptr);
+    if (m_context != nullptr) m_pulse->pa_context_set_state_callback(m_context, nullptr, nullptr);
     // Without a server at the first try this output is done, and another kind takes over; otherwise the
     // server is looked for again.
     ConnectLater(m_serverFound ? kReconnectInterval : 0);
@@ -158,16 +167,16 @@ void PulseOutput::Disconnect()
 {
     // The callbacks go first: a disconnect reports its own state change, which must not come back.
     if (m_stream != nullptr) {
-        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
-        pa_stream_set_write_callback(m_stream, nullptr, nullptr);
-        pa_stream_disconnect(m_stream);
-        pa_stream_unref(m_stream);
+        m_pulse->pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+        m_pulse->pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+        m_pulse->pa_stream_disconnect(m_stream);
+        m_pulse->pa_stream_unref(m_stream);
         m_stream = nullptr;
     }
     if (m_context != nullptr) {
-        pa_context_set_state_callback(m_context, nullptr, nullptr);
-        pa_context_disconnect(m_context);
-        pa_context_unref(m_context);
+        m_pulse->pa_context_set_state_callback(m_context, nullptr, nullptr);
+        m_pulse->pa_context_disconnect(m_context);
+        m_pulse->pa_context_unref(m_context);
         m_context = nullptr;
     }
 }
@@ -185,13 +194,13 @@ void PulseOutput::Feed(std::size_t bytes)
     // corked on the server's report of running dry it may be corked under a tone whose samples came
     // after that report, splitting the tone.
     m_silence.resize(std::max(m_silence.size(), bytes));
-    if (pa_stream_write(m_stream, m_silence.data(), bytes, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
+    if (m_pulse->pa_stream_write(m_stream, m_silence.data(), bytes, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
 }
 
 bool PulseOutput::Queue(std::span<const std::int16_t> samples)
 {
     if (m_loop == nullptr) return false;
-    LoopLock lock(m_loop);
+    LoopLock lock(*this);
     if (m_stream == nullptr || m_status.load(std::memory_order_relaxed) != Status::Ready) return false;
     // A server that has not asked for samples since it should have played ours through has stopped
     // answering: the tone is refused rather than piled up for it.
@@ -202,7 +211,7 @@ bool PulseOutput::Queue(std::span<const std::int16_t> samples)
     // (which may have run behind the server on a busy machine); before, it follows the last tone.
     const bool playedThrough = now >= m_playedBy + m_bufferTime;
     const pa_seek_mode_t seek = playedThrough ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE;
-    if (pa_stream_write(m_stream, samples.data(), samples.size_bytes(), nullptr, 0, seek) < 0) return false;
+    if (m_pulse->pa_stream_write(m_stream, samples.data(), samples.size_bytes(), nullptr, 0, seek) < 0) return false;
     m_playedBy = std::max(now, m_playedBy) + std::chrono::microseconds(samples.size() * 1000000 / kSampleRate);
     return true;
 }

@@ -20,6 +20,8 @@
 
 namespace kapu {
 
+struct PulseLibrary;
+
 class PulseOutput final : public AudioDevice {
 public:
     PulseOutput() = default;
@@ -50,6 +52,7 @@ private:
     static void OnStreamState(pa_stream* stream, void* self);
     static void OnStreamWrite(pa_stream* stream, std::size_t bytes, void* self);
 
+    const PulseLibrary* m_pulse = nullptr;  // opened by Start
     pa_threaded_mainloop* m_loop = nullptr;
     pa_context* m_context = nullptr;
     pa_stream* m_stream = nullptr;
