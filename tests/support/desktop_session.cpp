@@ -315,7 +315,7 @@ bool DesktopSession::Notify(int code, bool pressed) const
     return m_connection.call(message).type() == QDBusMessage::ReplyMessage;
 }
 
-bool DesktopSession::Chord(std::initializer_list<int> keys) const
+bool DesktopSession::Chord(std::span<const int> keys) const
 {
     bool ok = true;
     for (const int key : keys) ok = Press(key) && ok;

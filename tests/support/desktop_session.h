@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <initializer_list>
 #include <memory>
+#include <span>
 
 #include "support/compositor.h"
 
@@ -58,7 +59,8 @@ public:
     bool Press(int code) const { return Notify(code, true); }
     bool Release(int code) const { return Notify(code, false); }
     // Each key of `keys` pressed in turn and then all released in reverse: a chord such as Alt+Tab.
-    bool Chord(std::initializer_list<int> keys) const;
+    bool Chord(std::span<const int> keys) const;
+    bool Chord(std::initializer_list<int> keys) const { return Chord(std::span<const int>(keys.begin(), keys.size())); }
     // gnome-shell: the screen; null elsewhere or when it fails.
     QImage Screenshot() const;
     // The compositor's log so far.

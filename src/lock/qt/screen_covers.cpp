@@ -96,9 +96,6 @@ void ScreenCovers::Cover(QScreen* screen)
     window->setScreen(screen);
     cover->setGeometry(screen->geometry());
     m_covers[screen] = cover;
-    connect(window, &QWindow::activeChanged, this, [this, window] {
-        if (window->isActive()) emit CoverActivated(window);
-    });
     cover->showFullScreen();
 }
 

@@ -28,8 +28,7 @@ public:
     QWidget* CoverOf(QScreen* screen) const;
 
 signals:
-    // A cover became the active window (a click on it), and when it is about to go away.
-    void CoverActivated(QWindow* cover);
+    // A cover is about to go away.
     void CoverGone(QWindow* cover);
 
 private:

@@ -47,6 +47,19 @@ bool StartOther(const DesktopSession& desktop, test::RunningProgram& other)
     return test::RetryUntil(save, saved, kKeyAttemptMs);
 }
 
+// A desktop with another window open that has the keyboard, as the lock finds it: the lock comes after.
+struct DesktopWithOther {
+    explicit DesktopWithOther(DesktopSession::Options options) : desktop(options), other(desktop.Environment(), {}) {}
+    // Asserts that both are up and the other window has the keys.
+    void Ready()
+    {
+        ASSERT_TRUE(desktop.Running()) << desktop.Failure().toStdString();
+        ASSERT_TRUE(StartOther(desktop, other)) << "the other window never took the keys";
+    }
+    DesktopSession desktop;
+    test::RunningProgram other;
+};
+
 const char* Name(test::RunningProgram* who, test::RunningProgram& lock)
 {
     return who == &lock ? "the lock" : who ? "the other window" : "nobody (the desktop kept them)";
@@ -102,19 +115,11 @@ const std::vector<Shortcut>& Shortcuts()
     return shortcuts;
 }
 
-bool Type(const DesktopSession& desktop, const std::vector<int>& keys)
-{
-    bool ok = true;
-    for (const int key : keys) ok = desktop.Press(key) && ok;
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key) ok = desktop.Release(*key) && ok;
-    return ok;
-}
-
 // Each shortcut in turn, then where the next keys go: to the lock, every time.
 void ExpectEveryShortcutHeld(const DesktopSession& desktop, test::RunningProgram& lock, test::RunningProgram& other)
 {
     for (const Shortcut& shortcut : Shortcuts()) {
-        ASSERT_TRUE(Type(desktop, shortcut.keys));
+        ASSERT_TRUE(desktop.Chord(shortcut.keys));
         test::RunningProgram* who = WhoGetsTheKeys(desktop, lock, other);
         EXPECT_EQ(who, &lock) << shortcut.name << " took the keys to " << Name(who, lock);
     }
@@ -123,10 +128,10 @@ void ExpectEveryShortcutHeld(const DesktopSession& desktop, test::RunningProgram
 TEST(GnomeLockTest, MutterHoldsEveryShortcutUntilSuperEscapeWhichTheLockReports)
 {
     KAPU_REQUIRE_DEBIAN12_DESKTOP("mutter", "dbus-daemon");
-    DesktopSession desktop({DesktopSession::Shell::Mutter, false, false});
-    ASSERT_TRUE(desktop.Running()) << desktop.Failure().toStdString();
-    test::RunningProgram other(desktop.Environment(), {});
-    ASSERT_TRUE(StartOther(desktop, other)) << "the other window never took the keys";
+    DesktopWithOther session({DesktopSession::Shell::Mutter, false, false});
+    ASSERT_NO_FATAL_FAILURE(session.Ready());
+    DesktopSession& desktop = session.desktop;
+    test::RunningProgram& other = session.other;
     test::RunningProgram lock(Traced(desktop), {"--lock"}, true);
     ASSERT_TRUE(lock.Started());
     ASSERT_TRUE(lock.WaitForError("kapu: lock held")) << lock.Errors().toStdString();
@@ -148,10 +153,10 @@ TEST(GnomeLockTest, GnomeShellAsksOnceAndAnAllowHolds)
 {
     KAPU_REQUIRE_DEBIAN12_DESKTOP("gnome-shell", "dbus-daemon");
     // With the program's desktop entry installed, the shell keeps the answer.
-    DesktopSession desktop({DesktopSession::Shell::GnomeShell, false, true});
-    ASSERT_TRUE(desktop.Running()) << desktop.Failure().toStdString();
-    test::RunningProgram other(desktop.Environment(), {});
-    ASSERT_TRUE(StartOther(desktop, other)) << "the other window never took the keys";
+    DesktopWithOther session({DesktopSession::Shell::GnomeShell, false, true});
+    ASSERT_NO_FATAL_FAILURE(session.Ready());
+    DesktopSession& desktop = session.desktop;
+    test::RunningProgram& other = session.other;
     {
         test::RunningProgram lock(Traced(desktop), {"--lock"}, true);
         ASSERT_TRUE(lock.Started());
@@ -173,10 +178,10 @@ TEST(GnomeLockTest, GnomeShellDeclinedIsSaidAndAskedAgainAfterElsewhere)
 {
     KAPU_REQUIRE_DEBIAN12_DESKTOP("gnome-shell", "dbus-daemon");
     // No desktop entry: the shell keeps no answer, and asks each time.
-    DesktopSession desktop({DesktopSession::Shell::GnomeShell, false, false});
-    ASSERT_TRUE(desktop.Running()) << desktop.Failure().toStdString();
-    test::RunningProgram other(desktop.Environment(), {});
-    ASSERT_TRUE(StartOther(desktop, other)) << "the other window never took the keys";
+    DesktopWithOther session({DesktopSession::Shell::GnomeShell, false, false});
+    ASSERT_NO_FATAL_FAILURE(session.Ready());
+    DesktopSession& desktop = session.desktop;
+    test::RunningProgram& other = session.other;
     test::RunningProgram lock(Traced(desktop), {"--lock"}, true);
     ASSERT_TRUE(lock.Started());
     ASSERT_TRUE(lock.WaitForError("kapu: lock in dialog")) << lock.Errors().toStdString();
@@ -224,10 +229,10 @@ TEST(GnomeLockTest, OnXwaylandInAGnomeSessionTheLockCannotTell)
 TEST(KdeLockTest, KWinHoldsEveryShortcut)
 {
     KAPU_REQUIRE_DEBIAN12_DESKTOP("kwin_wayland", "dbus-daemon");
-    DesktopSession desktop({DesktopSession::Shell::KWin, false, false});
-    ASSERT_TRUE(desktop.Running()) << desktop.Failure().toStdString();
-    test::RunningProgram other(desktop.Environment(), {});
-    ASSERT_TRUE(StartOther(desktop, other)) << "the other window never took the keys";
+    DesktopWithOther session({DesktopSession::Shell::KWin, false, false});
+    ASSERT_NO_FATAL_FAILURE(session.Ready());
+    DesktopSession& desktop = session.desktop;
+    test::RunningProgram& other = session.other;
     test::RunningProgram lock(Traced(desktop), {"--lock"}, true);
     ASSERT_TRUE(lock.Started());
     ASSERT_TRUE(lock.WaitForError("kapu: lock held")) << lock.Errors().toStdString();
