@@ -24,7 +24,7 @@ void BM_ClearCanvas(benchmark::State& state)
 }
 BENCHMARK(BM_ClearCanvas)->Unit(benchmark::kMicrosecond);
 
-// The whole canvas converted into the screen image (what a paint costs after the whole canvas changed).
+// The whole canvas converted into a 32-bit image (what the conversion of a paint of the whole view costs).
 void BM_ConvertWholeCanvas(benchmark::State& state)
 {
     std::vector<std::uint8_t> pixels(kBigBytes, 77);
@@ -38,8 +38,8 @@ void BM_ConvertWholeCanvas(benchmark::State& state)
 }
 BENCHMARK(BM_ConvertWholeCanvas)->Unit(benchmark::kMicrosecond);
 
-// A full paint of the 1800 x 1200 view through Qt's paint path with the screen image in step: what a
-// repaint of the whole view costs.
+// A full paint of the 1800 x 1200 view through Qt's paint path into an image: what a repaint of the whole
+// view costs.
 void BM_PaintWholeView(benchmark::State& state)
 {
     ChildViewWidget widget;

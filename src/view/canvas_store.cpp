@@ -14,7 +14,6 @@ void CanvasStore::Allocate(int width, int height, const Bgr& background)
     m_backup.reset();
     m_width = width;
     m_height = height;
-    m_drawnOn = false;
     m_canvas = std::make_unique_for_overwrite<std::uint8_t[]>(ByteCount());
     Clear(background);
     // The backup is filled by the next right press. Only a rubber band still active now (Settings
@@ -66,7 +65,6 @@ void CanvasStore::FillRows(int y0, int y1) const
             std::memcpy(start + offset, start, std::min(first, total - offset));
         std::fill(m_rowToFill.begin() + y, m_rowToFill.begin() + end + 1, false);
         m_rowsToFill -= end - y + 1;
-        m_drawnOn = true;
         y = end;
     }
 }
@@ -158,7 +156,6 @@ bool CanvasStore::ReplaceWith(const std::function<bool(std::uint8_t* scratch)>& 
     // The picture read is the canvas now, every pixel of it.
     m_rowToFill.assign(static_cast<std::size_t>(m_height), false);
     m_rowsToFill = 0;
-    m_drawnOn = true;
     MarkChanged(Unfilled().Whole());
     return true;
 }

@@ -34,10 +34,9 @@ public:
         return m_rowsToFill == m_height && m_height > 0 ? std::optional<Bgr>(m_fillColor) : std::nullopt;
     }
     CanvasRef Unfilled() const { return {m_canvas.get(), m_width, m_height}; }
-    // Rows still to be written on a canvas that has been drawn on: they are best written while the
-    // program is idle, before a stroke or a stamp needs them. A fresh canvas nobody has drawn on yet
-    // keeps its memory untouched.
-    bool RowsToFillWhileIdle() const { return m_rowsToFill > 0 && m_drawnOn; }
+    // Rows still to be written: they are best written while the program is idle, before a stroke or a
+    // stamp needs them.
+    bool RowsToFillWhileIdle() const { return m_rowsToFill > 0; }
     // Writes up to `rows` of the rows still to be written, lowest first; true while any is left.
     bool FillMoreRows(int rows);
 
@@ -80,7 +79,6 @@ private:
     Bgr m_fillColor;                        // what the rows still to be written hold
     mutable std::vector<bool> m_rowToFill;  // by row, bottom row first
     mutable int m_rowsToFill = 0;
-    mutable bool m_drawnOn = false;  // rows have been written since the canvas was allocated
     bool m_backupHeld = false;
     DirtyRect m_changedSincePaint;
     std::uint64_t m_version = 0;

@@ -69,7 +69,7 @@ void CChildView::PlaceBeforeShow()
     m_placedBeforeShow = around;
 }
 
-CChildView::PaintUpdate CChildView::OnPaint()
+CChildView::PaintUpdate CChildView::OnPaint(const DirtyRect& shown)
 {
     if (m_placePending) {
         FitAndPlace(Measure());
@@ -86,12 +86,15 @@ CChildView::PaintUpdate CChildView::OnPaint()
     }
     const DirtyRect changed = m_canvas.TakeChangedSincePaint();
     const std::optional<Bgr> fill = m_canvas.PendingFill();
-    // What is converted must hold its pixels: a clear and a stamp before one paint leave rows of the
-    // clear unwritten inside what changed.
-    const PaintUpdate update{
-        fill || changed.Empty() ? m_canvas.Unfilled() : m_canvas.CanvasRows(changed.y0, changed.y1), changed, fill};
+    // What is shown must hold its pixels: a clear and a stamp before one paint leave rows of the clear
+    // unwritten inside what changed, and a window uncovered shows rows no drawing has asked for.
+    DirtyRect read = changed;
+    read.Add(shown);
+    const PaintUpdate update{fill || read.Empty() ? m_canvas.Unfilled() : m_canvas.CanvasRows(read.y0, read.y1),
+                             changed, fill};
     // The rows no drawing has asked for yet are written while the program is idle, a few at a time, so
-    // that the next stamp or stroke after a clear does not wait for its rows, nor a wipe for the rest.
+    // that the first stamp or stroke, and the next after a clear, does not wait for its rows (nor for
+    // the memory they are new to), nor a wipe for the rest.
     if (m_canvas.RowsToFillWhileIdle()) m_services.SetTimer(kCanvasFillTimer, 0);
     UpdateStatusLine(m_gesture.Active() ? std::optional<Point>(m_gesture.CurPoint()) : std::nullopt);
     return update;
@@ -107,7 +110,6 @@ void CChildView::FillCanvasWhileIdle()
     const std::size_t rowBytes = static_cast<std::size_t>(std::max(CanvasSize().width, 1)) * 3;
     const int rows = static_cast<int>(std::max<std::size_t>(kBytesPerPiece / rowBytes, 1));
     const auto end = std::chrono::steady_clock::now() + kBudget;
-    // A canvas made afresh meanwhile (Settings) has nothing drawn on it: its memory stays untouched.
     while (m_canvas.RowsToFillWhileIdle()) {
         m_canvas.FillMoreRows(rows);
         if (std::chrono::steady_clock::now() >= end) return;

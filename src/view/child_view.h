@@ -32,12 +32,14 @@ public:
     void UpdateColorTables(Tone tone);
     void AllocateCanvas();
     void ClearCanvas();
-    struct PaintUpdate {          // what the screen's copy of the canvas must take again
+    struct PaintUpdate {          // what a paint shows
         CanvasRef canvas;         // no pixels before the canvas is made
         DirtyRect changed;        // written since the previous paint
         std::optional<Bgr> fill;  // the canvas is all this colour: its pixels are not to be read
     };
-    PaintUpdate OnPaint();
+    // A paint that shows `shown` (canvas coordinates): unless the whole canvas is one colour still to be
+    // written, the rows of `shown` and of what changed hold their pixels when it returns.
+    PaintUpdate OnPaint(const DirtyRect& shown = {});
     void UpdateStatusLine(std::optional<Point> point = std::nullopt);
 
     // Mouse, in the view's client coordinates (origin top-left, y downwards, physical pixels).

@@ -1,6 +1,5 @@
-// Keeping a top-down 32-bit copy of the canvas for the screen. The canvas is stored bottom row first
-// in blue-green-red triples; the screen image is top row first, one 0xFFRRGGBB word a pixel, which the
-// paint path draws without any further conversion.
+// The canvas as the screen takes it. The canvas is stored bottom row first in blue-green-red triples; a
+// 32-bit image (the window's backing store) is top row first, one 0xFFRRGGBB word a pixel.
 #pragma once
 
 #include <cstddef>

@@ -38,7 +38,7 @@ TEST(CanvasStoreTest, RowsAreWrittenWhenAskedForAndTheRestOnlyByTheIdleFill)
     store.Allocate(40, 30, kBlue);
     MarkUnwritten(store);
     EXPECT_EQ(store.PendingFill(), kBlue);
-    EXPECT_FALSE(store.RowsToFillWhileIdle());  // nobody has drawn: its memory stays untouched
+    EXPECT_TRUE(store.RowsToFillWhileIdle());  // for the idle fill, before the first drawing needs them
 
     store.CanvasRows(10, 12);
     store.CanvasRows(-5, 1);    // clipped at the bottom
@@ -65,8 +65,8 @@ TEST(CanvasStoreTest, RowsAreWrittenWhenAskedForAndTheRestOnlyByTheIdleFill)
     }
     EXPECT_EQ(store.Unfilled().Row(11)[5 * 3 + 2], 3);
 
-    // A clear starts over, and its rows are for the idle fill at once: the canvas has been drawn on. The
-    // whole canvas asked for writes every row.
+    // A clear starts over, and its rows are for the idle fill at once. The whole canvas asked for writes
+    // every row.
     MarkUnwritten(store);
     store.Clear(Bgr{0, 0, 0});
     EXPECT_EQ(RowState(store, 20, Bgr{}), Row::Unwritten);

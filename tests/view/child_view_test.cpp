@@ -191,7 +191,8 @@ TEST(ChildViewTest, DrawingOnAFreshCanvasWritesItsOwnRowsAndTheRestWhileIdle)
             ASSERT_FALSE(far && !c.allRowsShown && !kept) << "row " << y;
         }
 
-        ASSERT_EQ(services.timers.count(CChildView::kCanvasFillTimer), c.allRowsShown ? 0u : 1u);
+        // The rest is the idle fill's, which the first paint started: a tick that finds nothing left ends it.
+        ASSERT_EQ(services.timers.count(CChildView::kCanvasFillTimer), 1u);
         for (int tick = 0; tick < 1000 && services.timers.count(CChildView::kCanvasFillTimer); ++tick)
             view.OnTimer(CChildView::kCanvasFillTimer);
         EXPECT_FALSE(services.timers.count(CChildView::kCanvasFillTimer));
@@ -201,9 +202,9 @@ TEST(ChildViewTest, DrawingOnAFreshCanvasWritesItsOwnRowsAndTheRestWhileIdle)
     }
 }
 
-// A clear after drawing is written while idle, so that the next stamp finds its rows ready; a clear of a
-// canvas nobody has drawn on leaves its memory untouched.
-TEST(ChildViewTest, AClearOfADrawingIsWrittenWhileIdle)
+// A fresh canvas and a clear are written while idle, so that the first stamp, and the next after a clear,
+// finds its rows ready (and their memory the canvas's own already).
+TEST(ChildViewTest, AFreshOrClearedCanvasIsWrittenWhileIdle)
 {
     FakeServices services;
     services.client = {600, 400};
@@ -213,9 +214,10 @@ TEST(ChildViewTest, AClearOfADrawingIsWrittenWhileIdle)
         for (int tick = 0; tick < 1000 && services.timers.count(CChildView::kCanvasFillTimer); ++tick)
             view.OnTimer(CChildView::kCanvasFillTimer);
     };
-    test::Key(view, vk::Space);
-    EXPECT_TRUE(view.OnPaint().fill);
+    EXPECT_TRUE(services.timers.count(CChildView::kCanvasFillTimer));
+    runIdleFill();
     EXPECT_FALSE(services.timers.count(CChildView::kCanvasFillTimer));
+    EXPECT_FALSE(view.OnPaint().fill);  // written: shown from the canvas from now on
 
     test::Key(view, 'A');
     view.OnPaint();

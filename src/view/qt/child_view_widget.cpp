@@ -3,10 +3,13 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimerEvent>
+#include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -216,37 +219,68 @@ std::string ChildViewWidget::Translate(const char* context, const char* source)
     return QCoreApplication::translate(context, source).toStdString();
 }
 
-void ChildViewWidget::UpdateScreenImage(const CChildView::PaintUpdate& update)
+DirtyRect ChildViewWidget::CanvasRectOf(const QRect& area) const
 {
-    const CanvasRef& canvas = update.canvas;
-    DirtyRect convert = update.changed;
-    if (m_screenImage.width() != canvas.width || m_screenImage.height() != canvas.height) {
-        m_screenImage = QImage(canvas.width, canvas.height, QImage::Format_RGB32);
-        convert = canvas.Whole();
-    }
-    m_screenImage.setDevicePixelRatio(PixelRatio());
-    if (const std::optional<Bgr>& fill = update.fill) {  // a fresh or cleared canvas: nothing to convert
-        if (!convert.Empty()) m_screenImage.fill(qRgb(fill->r, fill->g, fill->b));
-        return;
-    }
-    ConvertToXrgb32(canvas, convert, reinterpret_cast<std::uint32_t*>(m_screenImage.bits()),
-                    static_cast<std::size_t>(m_screenImage.bytesPerLine()) / 4);
+    const qreal dpr = PixelRatio();
+    const PixelSize size = m_view.CanvasSize();
+    const int left = std::max(qFloor(area.x() * dpr), 0);
+    const int right = std::min(qCeil((area.x() + area.width()) * dpr), size.width) - 1;
+    const int top = std::max(qFloor(area.y() * dpr), 0);
+    const int bottom = std::min(qCeil((area.y() + area.height()) * dpr), size.height) - 1;
+    if (left > right || top > bottom) return {};
+    return {left, size.height - 1 - bottom, right, size.height - 1 - top};
 }
 
-// The Scribble way: the view says what changed since the last paint, the widget converts that into its
-// screen image and draws the part the paint event asks for, image pixels 1:1 onto physical pixels.
+bool ChildViewWidget::ConvertIntoDevice(QPainter& painter, const CanvasRef& canvas, const DirtyRect& rect)
+{
+    // The image a paint on the screen goes into: the window's backing store (on X11, Wayland and the
+    // offscreen platform alike). What else paints the widget (a grab) goes through an image of its own.
+    auto* device = dynamic_cast<QImage*>(painter.paintEngine()->paintDevice());
+    if (!device || device->depth() != 32 ||
+        (device->format() != QImage::Format_RGB32 && device->format() != QImage::Format_ARGB32 &&
+         device->format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    // Canvas pixels are the device's own: a scale of the pixel ratio and a whole-pixel offset, nothing else.
+    const QTransform transform = painter.deviceTransform();
+    const qreal dpr = PixelRatio();
+    if (transform.type() > QTransform::TxScale || transform.m11() != dpr || transform.m22() != dpr) return false;
+    const qreal dx = transform.dx(), dy = transform.dy();
+    if (dx != std::floor(dx) || dy != std::floor(dy) || dx < 0 || dy < 0) return false;
+    const int x = static_cast<int>(dx), y = static_cast<int>(dy);
+    if (x + canvas.width > device->width() || y + canvas.height > device->height()) return false;
+    const std::size_t stride = static_cast<std::size_t>(device->bytesPerLine()) / 4;
+    auto* origin = reinterpret_cast<std::uint32_t*>(device->bits()) + static_cast<std::size_t>(y) * stride + x;
+    ConvertToXrgb32(canvas, rect, origin, stride);  // opaque words: right in every one of these formats
+    return true;
+}
+
+void ChildViewWidget::DrawThroughImage(QPainter& painter, const CanvasRef& canvas, const DirtyRect& rect)
+{
+    if (m_drawImage.width() != canvas.width || m_drawImage.height() != canvas.height)
+        m_drawImage = QImage(canvas.width, canvas.height, QImage::Format_RGB32);
+    ConvertToXrgb32(canvas, rect, reinterpret_cast<std::uint32_t*>(m_drawImage.bits()),
+                    static_cast<std::size_t>(m_drawImage.bytesPerLine()) / 4);
+    const qreal dpr = PixelRatio();
+    const QRect source(rect.x0, canvas.height - 1 - rect.y1, rect.x1 - rect.x0 + 1, rect.y1 - rect.y0 + 1);
+    painter.drawImage(QRectF(source.x() / dpr, source.y() / dpr, source.width() / dpr, source.height() / dpr),
+                      m_drawImage, source);
+}
+
+// The Scribble way with no copy of the canvas in between: the view says what a paint shows, and the widget
+// converts those canvas pixels straight into what the paint goes to, image pixels 1:1 onto physical
+// pixels. A canvas still all one colour is that colour, filled.
 void ChildViewWidget::paintEvent(QPaintEvent* event)
 {
-    const CChildView::PaintUpdate update = m_view.OnPaint();
-    if (!update.canvas.pixels) return;
-    UpdateScreenImage(update);
-    const qreal dpr = PixelRatio();
     const QRect area = event->rect();
-    const QRect source(qFloor(area.x() * dpr), qFloor(area.y() * dpr), qCeil(area.width() * dpr),
-                       qCeil(area.height() * dpr));
+    const DirtyRect shown = CanvasRectOf(area);
+    const CChildView::PaintUpdate update = m_view.OnPaint(shown);
+    if (!update.canvas.pixels) return;
     QPainter painter(this);
-    painter.drawImage(QRectF(source.x() / dpr, source.y() / dpr, source.width() / dpr, source.height() / dpr),
-                      m_screenImage, source);
+    if (const std::optional<Bgr>& fill = update.fill) {
+        painter.fillRect(area, QColor(fill->r, fill->g, fill->b));
+    } else if (!shown.Empty() && !ConvertIntoDevice(painter, update.canvas, shown)) {
+        DrawThroughImage(painter, update.canvas, shown);
+    }
     painter.end();
     if (m_afterFirstPaint) std::exchange(m_afterFirstPaint, nullptr)();
 }

@@ -14,6 +14,8 @@
 #include "view/exit_word.h"
 #include "view/pointer_buttons.h"
 
+class QPainter;
+
 namespace kapu {
 
 class CDspHelp;
@@ -71,12 +73,17 @@ private:
     QPoint PhysicalPosition(const QMouseEvent* event) const;
     // The window area (logical coordinates) that shows a rectangle of the canvas.
     QRect WindowRectOf(const DirtyRect& rect) const;
-    // Brings the screen image in step with the canvas where it changed.
-    void UpdateScreenImage(const CChildView::PaintUpdate& update);
+    // The canvas pixels (canvas coordinates, clipped to the canvas) a window area shows.
+    DirtyRect CanvasRectOf(const QRect& area) const;
+    // Converts `rect` of the canvas straight into the image the painter paints on, where that image is the
+    // window's own 32-bit one with canvas pixels as its pixels; false, and nothing done, otherwise.
+    bool ConvertIntoDevice(QPainter& painter, const CanvasRef& canvas, const DirtyRect& rect);
+    // Converts `rect` into an image of the program's own and draws that.
+    void DrawThroughImage(QPainter& painter, const CanvasRef& canvas, const DirtyRect& rect);
 
     CChildView m_view;
     PointerButtons m_buttons{m_view};  // presses and releases to the view's button calls
-    QImage m_screenImage;              // top-down copy of the canvas, kept in step with it at each paint
+    QImage m_drawImage;                // what DrawThroughImage converts into, made at its first use
     StatusLinePane* m_statusPane = nullptr;
     std::function<void()> m_afterFirstPaint;
     struct ScreenFilling {
