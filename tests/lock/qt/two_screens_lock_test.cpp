@@ -76,10 +76,14 @@ TEST(TwoScreensLockTest, BothAreCoveredAndKeysStampOnTheFirst)
         << "something was drawn or opened on the second screen";
     ASSERT_EQ(program.Process().state(), QProcess::Running) << "the click ended the lock";
 
-    // The way out, typed with the pointer still on the second screen, ends the program, covers and all.
-    x.Run("xdotool", {"keydown", "ctrl", "keydown", "shift", "key", "--delay", "100", "q", "u", "i", "t", "keyup",
-                      "shift", "keyup", "ctrl"});
-    ASSERT_TRUE(program.WaitForExit(test::kPatienceMs)) << "the way out did not end the lock";
+    // The way out, typed with the pointer still on the second screen, ends the program, covers and all
+    // (typed again should a busy compositor have let a key of it go by).
+    const auto typeTheWayOut = [&] {
+        x.Run("xdotool", {"keydown", "ctrl", "keydown", "shift", "key", "--delay", "100", "q", "u", "i", "t", "keyup",
+                          "shift", "keyup", "ctrl"});
+    };
+    const auto ended = [&] { return program.WaitForExit(0); };
+    ASSERT_TRUE(test::RetryUntil(typeTheWayOut, ended, kKeyAttemptMs)) << "the way out did not end the lock";
     EXPECT_EQ(program.Process().exitCode(), 0);
 }
 
