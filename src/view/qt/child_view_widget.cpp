@@ -76,15 +76,6 @@ QPoint ChildViewWidget::PhysicalPosition(QPointF logical) const
 
 namespace {
 
-// A mouse event made from a finger: by Qt from a touch nobody took, or by the window system (an X server's
-// pointer emulation). The finger draws as touch already; the stylus's mouse (a pen's pointer) still draws.
-bool MadeFromTouch(const QMouseEvent* event)
-{
-    return event->source() == Qt::MouseEventSynthesizedBySystem ||
-           event->pointerType() == QPointingDevice::PointerType::Finger ||
-           (event->device() && event->device()->type() == QInputDevice::DeviceType::TouchScreen);
-}
-
 std::optional<MouseButton> ButtonOf(const QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) return MouseButton::Left;
@@ -94,24 +85,46 @@ std::optional<MouseButton> ButtonOf(const QMouseEvent* event)
 
 }  // namespace
 
+// A mouse event made from a finger: by Qt from a touch nobody took, or by the window system (an X server's
+// pointer emulation). The finger draws as touch already; the stylus's mouse (a pen's pointer) still draws.
+// An X server also moves its one pointer to the first finger down: what the mouse then reports there is
+// the finger's place, not the mouse's.
+bool ChildViewWidget::MadeFromTouch(const QMouseEvent* event) const
+{
+    if (event->source() == Qt::MouseEventSynthesizedBySystem) return true;
+    // Qt's mouse from a touchpad's touches comes beside the pointer the touchpad moves itself. (Qt's Wayland
+    // plugin gives a real pointer a touchpad as its device: only what Qt made is left out.)
+    const QInputDevice::DeviceType device =
+        event->device() ? event->device()->type() : QInputDevice::DeviceType::Unknown;
+    if (event->source() != Qt::MouseEventNotSynthesized &&
+        (device == QInputDevice::DeviceType::TouchScreen || device == QInputDevice::DeviceType::TouchPad))
+        return true;
+    constexpr qreal kSamePlace = 1.5;  // logical pixels: the window system's rounding of a finger's place
+    return std::any_of(m_fingers.begin(), m_fingers.end(), [&](const auto& finger) {
+        const QPointF apart = event->position() - finger.second;
+        return std::abs(apart.x()) <= kSamePlace && std::abs(apart.y()) <= kSamePlace;
+    });
+}
+
 void ChildViewWidget::mousePressEvent(QMouseEvent* event)
 {
     if (MadeFromTouch(event)) return;
-    const QPoint p = PhysicalPosition(event);
+    const QPoint p = m_mouseAt = PhysicalPosition(event);
     if (const auto button = ButtonOf(event)) m_buttons.Press(*button, p.x(), p.y());
 }
 
 void ChildViewWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (MadeFromTouch(event)) return;
-    const QPoint p = PhysicalPosition(event);
+    // A button let go where a finger is: the mouse ends where it was last seen.
+    if (event->source() != Qt::MouseEventNotSynthesized && MadeFromTouch(event)) return;
+    const QPoint p = m_mouseAt = MadeFromTouch(event) ? m_mouseAt : PhysicalPosition(event);
     if (const auto button = ButtonOf(event)) m_buttons.Release(*button, p.x(), p.y());
 }
 
 void ChildViewWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (MadeFromTouch(event)) return;
-    const QPoint p = PhysicalPosition(event);
+    const QPoint p = m_mouseAt = PhysicalPosition(event);
     m_buttons.Move(p.x(), p.y());
 }
 
@@ -119,7 +132,7 @@ void ChildViewWidget::mouseMoveEvent(QMouseEvent* event)
 void ChildViewWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (MadeFromTouch(event)) return;
-    const QPoint p = PhysicalPosition(event);
+    const QPoint p = m_mouseAt = PhysicalPosition(event);
     if (const auto button = ButtonOf(event)) m_buttons.DoubleClick(*button, p.x(), p.y());
 }
 
@@ -138,12 +151,16 @@ bool ChildViewWidget::HandleTouch(QTouchEvent* event)
 {
     if (!event->device() || event->device()->type() != QInputDevice::DeviceType::TouchScreen) return false;
     if (event->type() == QEvent::TouchCancel) {  // no points: the desktop took them all
+        m_fingers.clear();
         m_view.OnTouchCancel();
         if (m_cancelled) m_cancelled();
         event->accept();
         return true;
     }
-    if (event->type() == QEvent::TouchBegin && m_touched) m_touched();
+    if (event->type() == QEvent::TouchBegin) {
+        m_fingers.clear();  // a sequence that ended unseen left none down
+        if (m_touched) m_touched();
+    }
     // Each point's own state says what it did: a finger that lands or lifts while others stay down comes
     // inside an update. Points that did not move are left alone.
     for (const QEventPoint& point : event->points()) {
@@ -154,6 +171,10 @@ bool ChildViewWidget::HandleTouch(QTouchEvent* event)
         case QEventPoint::State::Released: m_view.OnTouchUp(point.id(), p.x(), p.y()); break;
         default: break;
         }
+        if (point.state() == QEventPoint::State::Released)
+            m_fingers.erase(point.id());
+        else
+            m_fingers[point.id()] = point.position();
     }
     event->accept();  // the updates and the end come only to a widget that took the begin
     return true;

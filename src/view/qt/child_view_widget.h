@@ -80,6 +80,7 @@ private:
     // A pointer position in physical pixels of the view's client area.
     QPoint PhysicalPosition(const QMouseEvent* event) const;
     QPoint PhysicalPosition(QPointF logical) const;
+    bool MadeFromTouch(const QMouseEvent* event) const;
     // A touchscreen's event: each point to the view's touch calls. False for events of other devices (a
     // touchpad's), which the view leaves alone.
     bool HandleTouch(QTouchEvent* event);
@@ -99,6 +100,8 @@ private:
     StatusLinePane* m_statusPane = nullptr;
     std::function<void()> m_afterFirstPaint;
     std::function<void()> m_touched, m_cancelled;
+    std::map<int, QPointF> m_fingers;  // the touch points down, by id: where each was last seen
+    QPoint m_mouseAt;                  // where the mouse was last seen (physical pixels)
     struct ScreenFilling {
         std::function<int()> chromeHeight;
         std::function<void()> onExitWord;

@@ -125,7 +125,8 @@ TEST_F(TouchGuiTest, ACancelKeepsWhatWasDrawn)
 }
 
 // The mouse draws its own stroke while a finger draws, with nothing between the two paths; mouse events
-// made from a finger (the X server's emulation, Qt's own) and a touchpad's touches draw nothing.
+// made from a finger (the X server's emulation, Qt's own, the X pointer at a finger) and a touchpad's
+// touches draw nothing.
 TEST_F(TouchGuiTest, TheMouseIsItsOwnPenAndNoFingerDrawsTwice)
 {
     Touch().press(0, At({100, 300}));
@@ -156,11 +157,21 @@ TEST_F(TouchGuiTest, TheMouseIsItsOwnPenAndNoFingerDrawsTwice)
         EXPECT_EQ(Pixels(), both) << "mouse made from a finger, source " << source;
     }
 
+    // An X server moves its one pointer to the first finger down: a mouse report at a finger's place is the
+    // finger's, and a button let go there lets go where the mouse was.
+    View().ClearCanvas();
+    Touch().press(3, At({500, 300}));
+    QTest::mousePress(window, Qt::LeftButton, {}, At({200, 500}));
+    QTest::mouseMove(window, At({500, 300}));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, At({500, 300}));
+    Touch().release(3, At({500, 300}));
+    EXPECT_EQ(Pixels(), Strokes({{{500, 300}, {500, 300}}, {{200, 500}, {200, 500}}}));
+
     static QPointingDevice* const touchpad = QTest::createTouchDevice(QInputDevice::DeviceType::TouchPad);
     Touch(touchpad).press(0, At({500, 400}));
     Touch(touchpad).move(0, At({600, 400}));
     Touch(touchpad).release(0, At({600, 400}));
-    EXPECT_EQ(Pixels(), both) << "a touchpad drew";
+    EXPECT_EQ(Pixels(), Strokes({{{500, 300}, {500, 300}}, {{200, 500}, {200, 500}}})) << "a touchpad drew";
 }
 
 class LockedTouchGuiTest : public TouchGuiTest {
