@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "draw/stroke.h"
+#include "lock/qt/child_lock.h"
 #include "support/gui_helpers.h"
 #include "view/qt/status_line_pane.h"
 
@@ -27,6 +28,7 @@ class TouchGuiTest : public ::testing::Test {
 protected:
     explicit TouchGuiTest(FrameMode mode = FrameMode::Normal)
     {
+        (void)Touchscreen();  // there before the window, as a laptop's is
         if (mode == FrameMode::Normal) {
             shown = std::make_unique<test::ShownFrame>();
             frame = shown->frame.get();
@@ -183,12 +185,16 @@ protected:
 // lands next to it to the same widget: the finger still paints, the palm draws nothing.
 TEST_F(LockedTouchGuiTest, APalmBesideTheCanvasBlocksNothing)
 {
+    // With a touchscreen the lock says from the start that this desktop's gestures can leave it.
+    const QString hands = QString::fromUtf8("手のジェスチャー");
+    EXPECT_TRUE(frame->Lock()->Notice().contains(hands)) << frame->Lock()->Notice().toStdString();
     const QPoint palm = origin + QPoint(-30, 200);  // left of the canvas, on the surround
     Touch().press(0, palm);
     Touch().stationary(0).press(1, At({20, 500}));
     Touch().stationary(0).move(1, At({120, 500}));
     Touch().release(0, palm).release(1, At({120, 500}));
     EXPECT_EQ(Pixels(), Strokes({{{20, 500}, {120, 500}, {120, 500}}}));
+    EXPECT_EQ(frame->LockNoticePane()->text(), frame->Lock()->Notice());
 }
 
 }  // namespace
