@@ -84,6 +84,8 @@ public:
     bool Pointer(QPointF at, std::optional<bool> leftPressed = std::nullopt) const;
     // The whole screen (gnome-shell, kwin); null elsewhere or when it fails.
     QImage Screenshot() const;
+    // The session bus, for what a test asks the desktop itself (KWin's desktops).
+    const QDBusConnection& Bus() const { return m_connection; }
     // The compositor's log so far.
     QString Log() const;
 

@@ -144,7 +144,12 @@ bool ChildLock::KeepsFront() const { return m_hold.Holds() || m_hold.State() == 
 void ChildLock::ApplyHands(HandStep step, const char* what)
 {
     if (what) TraceHands(what);
-    if (step.fullScreen) m_window->setWindowState(m_window->windowState() | Qt::WindowFullScreen);
+    if (step.fullScreen) {
+        // Once the window has taken in the state the desktop reported (this runs before it does).
+        QMetaObject::invokeMethod(
+            this, [this] { m_window->setWindowState(m_window->windowState() | Qt::WindowFullScreen); },
+            Qt::QueuedConnection);
+    }
     if (step.front) {
         m_window->raise();
         m_window->activateWindow();  // Wayland: through the desktop's activation, where a token can be had

@@ -145,9 +145,25 @@ void ChildViewWidget::focusOutEvent(QFocusEvent* event)
 void ChildViewWidget::FillScreen(std::function<int()> chromeHeight, std::function<void()> onExitWord)
 {
     m_fillsScreen = ScreenFilling{std::move(chromeHeight), std::move(onExitWord), {}};
+    // The background around the canvas is the view's for touch too: a hand there is seen (it draws
+    // nothing), and so is the desktop cancelling it for a gesture.
+    if (QWidget* surround = parentWidget()) {
+        surround->setAttribute(Qt::WA_AcceptTouchEvents);
+        surround->installEventFilter(this);
+    }
 }
 
-bool ChildViewWidget::HandleTouch(QTouchEvent* event)
+bool ChildViewWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (m_fillsScreen && watched == parentWidget() &&
+        (type == QEvent::TouchBegin || type == QEvent::TouchUpdate || type == QEvent::TouchEnd ||
+         type == QEvent::TouchCancel))
+        return HandleTouch(static_cast<QTouchEvent*>(event), parentWidget());
+    return QWidget::eventFilter(watched, event);
+}
+
+bool ChildViewWidget::HandleTouch(QTouchEvent* event, const QWidget* from)
 {
     if (!event->device() || event->device()->type() != QInputDevice::DeviceType::TouchScreen) return false;
     if (event->type() == QEvent::TouchCancel) {  // no points: the desktop took them all
@@ -164,7 +180,8 @@ bool ChildViewWidget::HandleTouch(QTouchEvent* event)
     // Each point's own state says what it did: a finger that lands or lifts while others stay down comes
     // inside an update. Points that did not move are left alone.
     for (const QEventPoint& point : event->points()) {
-        const QPoint p = PhysicalPosition(point.position());
+        const QPointF at = from == this ? point.position() : mapFrom(from, point.position());
+        const QPoint p = PhysicalPosition(at);
         switch (point.state()) {
         case QEventPoint::State::Pressed: m_view.OnTouchDown(point.id(), p.x(), p.y()); break;
         case QEventPoint::State::Updated: m_view.OnTouchMove(point.id(), p.x(), p.y()); break;
@@ -174,7 +191,7 @@ bool ChildViewWidget::HandleTouch(QTouchEvent* event)
         if (point.state() == QEventPoint::State::Released)
             m_fingers.erase(point.id());
         else
-            m_fingers[point.id()] = point.position();
+            m_fingers[point.id()] = at;
     }
     event->accept();  // the updates and the end come only to a widget that took the begin
     return true;
@@ -262,7 +279,7 @@ bool ChildViewWidget::event(QEvent* event)
     const QEvent::Type type = event->type();
     if (type == QEvent::TouchBegin || type == QEvent::TouchUpdate || type == QEvent::TouchEnd ||
         type == QEvent::TouchCancel)
-        return HandleTouch(static_cast<QTouchEvent*>(event)) || QWidget::event(event);
+        return HandleTouch(static_cast<QTouchEvent*>(event), this) || QWidget::event(event);
     if (type == QEvent::KeyRelease) m_handledKey.reset();
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return QWidget::event(event);
     auto* keyEvent = static_cast<QKeyEvent*>(event);

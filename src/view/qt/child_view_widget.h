@@ -65,6 +65,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -81,9 +82,9 @@ private:
     QPoint PhysicalPosition(const QMouseEvent* event) const;
     QPoint PhysicalPosition(QPointF logical) const;
     bool MadeFromTouch(const QMouseEvent* event) const;
-    // A touchscreen's event: each point to the view's touch calls. False for events of other devices (a
-    // touchpad's), which the view leaves alone.
-    bool HandleTouch(QTouchEvent* event);
+    // A touchscreen's event, delivered to the view or to `from` (the child lock's surround): each point to
+    // the view's touch calls. False for events of other devices (a touchpad's), which the view leaves alone.
+    bool HandleTouch(QTouchEvent* event, const QWidget* from);
     // The window area (logical coordinates) that shows a rectangle of the canvas.
     QRect WindowRectOf(const DirtyRect& rect) const;
     // The canvas pixels (canvas coordinates, clipped to the canvas) a window area shows.
