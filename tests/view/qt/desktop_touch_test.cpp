@@ -3,7 +3,9 @@
 // read back from the screen: every pixel of each finger's path inked, and no ink where no finger went.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <cmath>
 #include <vector>
 
@@ -19,6 +21,7 @@ using Action = DesktopSession::TouchAction;
 
 // The fresh canvas on a 1280 x 800 screen (with a window frame around it), and the pen's look.
 constexpr QSize kCanvas(900, 600);
+constexpr int kScreenWidth = 1280;
 constexpr QRgb kInk = qRgb(223, 223, 223);  // white, the start-up colour
 // How far from a finger's path its ink may lie: the start-up pen's half width, and the pixel an X server's
 // rounding of a finger's place may add on either side.
@@ -34,20 +37,25 @@ class KdeTouchTest : public ::testing::TestWithParam<bool> {
 protected:
     KdeTouchTest() : desktop({DesktopSession::Shell::KWin, GetParam(), false, true}) {}
 
-    // Starts the program and finds its canvas on the screen.
-    void Start()
+    // Starts the program and finds its canvas on the screen. The child lock's canvas lies on the same colour,
+    // centred: there the screen above the status line stands for it.
+    void Start(bool lock = false)
     {
         ASSERT_TRUE(desktop.Running()) << desktop.Failure().toStdString();
         QStringList args{"--mute"};
+        if (lock) args << "--lock";
         if (GetParam())
             args << "-platform"
                  << "xcb";
-        program = std::make_unique<test::RunningProgram>(desktop.Environment(), args, true);
+        QProcessEnvironment env = desktop.Environment();
+        env.insert("KAPU_LOCK_TRACE", "1");
+        program = std::make_unique<test::RunningProgram>(env, args, true);
         ASSERT_TRUE(program->Started());
-        ASSERT_TRUE(test::WaitUntil([&] {
-            return test::FindColour(desktop.Screenshot(), test::kFreshCanvas).size() == kCanvas;
-        })) << "the canvas never showed:\n"
-            << program->Errors().toStdString();
+        const auto shown = [&] {
+            const QSize found = test::FindColour(desktop.Screenshot(), test::kFreshCanvas).size();
+            return lock ? found.width() == kScreenWidth : found == kCanvas;
+        };
+        ASSERT_TRUE(test::WaitUntil(shown)) << "the canvas never showed:\n" << program->Errors().toStdString();
         canvas = test::FindColour(desktop.Screenshot(), test::kFreshCanvas);
     }
     QPointF Screen(QPoint p) const { return QPointF(canvas.topLeft() + p); }
@@ -176,6 +184,33 @@ TEST_P(KdeTouchTest, ACancelKeepsTheStrokes)
     std::vector<Path> all = halves;
     all.push_back(after[0]);
     ExpectDrawn(all, all);
+}
+
+// In the child lock, which on X11 grabs the pointer: every finger still draws once, as touch.
+TEST_P(KdeTouchTest, InTheLockEveryFingerDrawsOnce)
+{
+    KAPU_REQUIRE_DEBIAN12_DESKTOP("kwin_wayland", "dbus-daemon", "xdotool");
+    ASSERT_NO_FATAL_FAILURE(Start(true));
+    ASSERT_TRUE(program->WaitForError(GetParam() ? "kapu: lock unknowable" : "kapu: lock held"))
+        << program->Errors().toStdString();
+    if (GetParam()) {
+        // The X grabs come with the window's activation: brought to the front as a task bar does, until the
+        // keys (and so the grabs) are the lock's.
+        const QString picture = program->WorkDir() + "/KAPU1.BMP";
+        const auto activate = [&] {
+            QProcess xdotool;
+            xdotool.setProcessEnvironment(desktop.Environment());
+            xdotool.start("xdotool", {"search", "--class", "kapu", "windowactivate"});
+            xdotool.waitForFinished(test::kPatienceMs);
+            desktop.Chord({test::evdev::kShift, test::evdev::kF1});
+        };
+        ASSERT_TRUE(test::RetryUntil(
+            activate, [&] { return QFile::exists(picture); }, 3000))
+            << "never grabbed";
+    }
+    const std::vector<Path> paths{{{300, 250}, {900, 250}}, {{300, 550}, {900, 550}}};
+    ASSERT_TRUE(Drag(paths));
+    ExpectDrawn(paths, paths);
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, KdeTouchTest, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
