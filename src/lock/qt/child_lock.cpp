@@ -252,7 +252,7 @@ void ChildLock::GrabKeys(QWindow* window)
 
 QString ChildLock::Notice() const
 {
-    const QString keys = KeysNotice();
+    QString keys = KeysNotice();
     if (!m_hands.Warns()) return keys;
     const QString hands = QCoreApplication::translate(
         "kapu::ChildLock",
