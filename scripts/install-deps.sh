@@ -18,12 +18,11 @@ packages=(
   libxcb-screensaver0-dev libxss-dev
   sway wtype grim weston cage xwayland xserver-xephyr x11-xserver-utils plasma-wayland-protocols
 )
-# The desktops the child lock's tests run on, as Debian 12 ships them: the tests describe these versions,
-# so another release leaves them out (and its tests skip them).
-if [[ -r /etc/os-release ]] && grep -q '^VERSION_CODENAME=bookworm$' /etc/os-release; then
-  packages+=(mutter gnome-shell kwin-wayland xdg-desktop-portal libgl1-mesa-dri libglib2.0-bin
-             dconf-service dconf-gsettings-backend)
-fi
+# The desktops the child lock's tests run on, headless (both releases name them alike): GNOME's compositor
+# alone and with its shell, KDE's, and what they need to start there (the portal that keeps GNOME's
+# answers, its settings store, software GL).
+packages+=(mutter gnome-shell kwin-wayland xdg-desktop-portal libgl1-mesa-dri libglib2.0-bin
+           dconf-service dconf-gsettings-backend)
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "install-deps: not a Debian system; install the packages listed in scripts/install-deps.sh yourself." >&2
