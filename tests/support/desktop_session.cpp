@@ -1,6 +1,7 @@
 #include "support/desktop_session.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <wayland-client.h>
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QUuid>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -45,6 +47,19 @@ void StopGroup(QProcess& process)
         process.waitForFinished();
     }
     kill(-group, SIGKILL);  // what is left of the group
+}
+
+// The folder of the X servers' sockets, as a machine's start-up makes it (sticky, writable by everyone).
+// Xwayland needs it; mutter that finds none makes one that only its own user may write to, and then
+// refuses that one and ends.
+bool MakeX11SocketFolder()
+{
+    constexpr const char* kFolder = "/tmp/.X11-unix";
+    constexpr mode_t kEveryone = S_ISVTX | S_IRWXU | S_IRWXG | S_IRWXO;
+    if (mkdir(kFolder, kEveryone) != 0 && errno != EEXIST) return false;
+    struct stat folder = {};
+    if (lstat(kFolder, &folder) != 0 || !S_ISDIR(folder.st_mode)) return false;
+    return (folder.st_mode & kEveryone) == kEveryone || chmod(kFolder, kEveryone) == 0;
 }
 
 }  // namespace
@@ -122,6 +137,7 @@ bool DesktopSession::Start(const Options& options)
         return false;
     };
     if (!m_runtime.isValid() || !m_home.isValid()) return fail("no temporary folders");
+    if (options.xwayland && !MakeX11SocketFolder()) return fail("no folder for the X server's socket");
     QProcessEnvironment base;
     base.insert("PATH", qEnvironmentVariable("PATH", "/usr/bin:/bin"));
     base.insert("HOME", m_home.path());
