@@ -111,12 +111,6 @@ private:
     org_kde_kwin_fake_input* m_input = nullptr;
 };
 
-bool OnDebian12()
-{
-    QFile release("/etc/os-release");
-    return release.open(QIODevice::ReadOnly) && release.readAll().contains("VERSION_CODENAME=bookworm");
-}
-
 DesktopSession::DesktopSession(Options options)
 {
     for (int attempt = 1; attempt <= kStartTries; ++attempt) {
