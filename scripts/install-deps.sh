@@ -18,12 +18,11 @@ packages=(
   libxcb-screensaver0-dev libxss-dev
   sway wtype grim weston cage xwayland xserver-xephyr x11-xserver-utils plasma-wayland-protocols
 )
-# The desktops the child lock's tests run on, as Debian 12 ships them: the tests describe these versions,
-# so another release leaves them out (and its tests skip them).
-if [[ -r /etc/os-release ]] && grep -q '^VERSION_CODENAME=bookworm$' /etc/os-release; then
-  packages+=(mutter gnome-shell kwin-wayland xdg-desktop-portal libgl1-mesa-dri libglib2.0-bin
-             dconf-service dconf-gsettings-backend)
-fi
+# The desktops the child lock's tests run on, headless (both releases name them alike): GNOME's compositor
+# alone and with its shell, KDE's, and what they need to start there (the portal that keeps GNOME's
+# answers, its settings store, software GL).
+packages+=(mutter gnome-shell kwin-wayland xdg-desktop-portal libgl1-mesa-dri libglib2.0-bin
+           dconf-service dconf-gsettings-backend)
 
 # The QML modules KWin's touch-gesture effects (Overview, Window View, desktop switching) load, which the
 # lock's gesture tests open: Qt 5's for kwin 5 on Debian 12.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <wayland-client.h>
@@ -51,6 +52,19 @@ void StopGroup(QProcess& process)
         process.waitForFinished();
     }
     kill(-group, SIGKILL);  // what is left of the group
+}
+
+// The folder of the X servers' sockets, as a machine's start-up makes it (sticky, writable by everyone).
+// Xwayland needs it; mutter that finds none makes one that only its own user may write to, and then
+// refuses that one and ends.
+bool MakeX11SocketFolder()
+{
+    constexpr const char* kFolder = "/tmp/.X11-unix";
+    constexpr mode_t kEveryone = S_ISVTX | S_IRWXU | S_IRWXG | S_IRWXO;
+    if (mkdir(kFolder, kEveryone) != 0 && errno != EEXIST) return false;
+    struct stat folder = {};
+    if (lstat(kFolder, &folder) != 0 || !S_ISDIR(folder.st_mode)) return false;
+    return (folder.st_mode & kEveryone) == kEveryone || chmod(kFolder, kEveryone) == 0;
 }
 
 }  // namespace
@@ -160,12 +174,6 @@ private:
     org_kde_kwin_fake_input* m_input = nullptr;
 };
 
-bool OnDebian12()
-{
-    QFile release("/etc/os-release");
-    return release.open(QIODevice::ReadOnly) && release.readAll().contains("VERSION_CODENAME=bookworm");
-}
-
 DesktopSession::DesktopSession(Options options)
 {
     for (int attempt = 1; attempt <= kStartTries; ++attempt) {
@@ -187,6 +195,7 @@ bool DesktopSession::Start(const Options& options)
     };
     if (!m_runtime.isValid() || !m_home.isValid()) return fail("no temporary folders");
     m_shell = options.shell;
+    if (options.xwayland && !MakeX11SocketFolder()) return fail("no folder for the X server's socket");
     QProcessEnvironment base;
     base.insert("PATH", qEnvironmentVariable("PATH", "/usr/bin:/bin"));
     base.insert("HOME", m_home.path());

@@ -16,19 +16,17 @@
 
 #include "support/compositor.h"
 
-// The desktops of Debian 12 are installed for the tests there only (another release ships other versions,
-// which these tests do not describe): required in CI on Debian 12, skipped elsewhere when missing.
-#define KAPU_REQUIRE_DEBIAN12_DESKTOP(...)                                                                 \
-    do {                                                                                                   \
-        if (!::kapu::test::HaveTools({__VA_ARGS__})) {                                                     \
-            if (qgetenv("CI") == "true" && ::kapu::test::OnDebian12()) FAIL() << "missing: " #__VA_ARGS__; \
-            GTEST_SKIP() << "not installed: one of " #__VA_ARGS__;                                         \
-        }                                                                                                  \
+// The desktops are installed by the project's set-up on every release: required in CI, skipped on a
+// developer machine without them.
+#define KAPU_REQUIRE_DESKTOP(...)                                                   \
+    do {                                                                            \
+        if (!::kapu::test::HaveTools({__VA_ARGS__})) {                              \
+            if (qgetenv("CI") == "true") FAIL() << "missing one of: " #__VA_ARGS__; \
+            GTEST_SKIP() << "not installed: one of " #__VA_ARGS__;                  \
+        }                                                                           \
     } while (false)
 
 namespace kapu::test {
-
-bool OnDebian12();
 
 // Linux input event codes, as the remote-desktop session takes them.
 namespace evdev {

@@ -109,7 +109,7 @@ class KdeGestureLockTest : public ::testing::TestWithParam<Swipe> {};
 // once the parent closes the Overview (Escape) or shows its desktop again (as a pager does).
 TEST_P(KdeGestureLockTest, AThreeFingerSwipeIsNoticedAndTheKeysComeBackWithTheFront)
 {
-    KAPU_REQUIRE_DEBIAN12_DESKTOP("kwin_wayland", "dbus-daemon");
+    KAPU_REQUIRE_DESKTOP("kwin_wayland", "dbus-daemon");
     DesktopSession desktop({DesktopSession::Shell::KWin, false, false, true});
     test::RunningProgram lock(Traced(desktop), {"--lock", "--mute"}, true);
     ASSERT_NO_FATAL_FAILURE(StartHolding(desktop, lock, false));
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Swipes, KdeGestureLockTest,
 // of full screen, with no regard for its inhibitor: the lock is full screen again at once, and holds on.
 TEST(GnomeGestureLockTest, TheTopEdgeDragIsUndoneAtOnce)
 {
-    KAPU_REQUIRE_DEBIAN12_DESKTOP("gnome-shell", "dbus-daemon", "pipewire");
+    KAPU_REQUIRE_DESKTOP("gnome-shell", "dbus-daemon", "pipewire");
     DesktopSession desktop({DesktopSession::Shell::GnomeShell, false, false, true});
     test::RunningProgram lock(Traced(desktop), {"--lock", "--mute"}, true);
     ASSERT_NO_FATAL_FAILURE(StartHolding(desktop, lock, true));
@@ -170,7 +170,7 @@ class GnomeGestureLockTest : public ::testing::TestWithParam<GnomeSwipe> {};
 // again once the parent closes the Overview or swipes back.
 TEST_P(GnomeGestureLockTest, AThreeFingerSwipeIsNoticedAndTheKeysComeBackWithTheFront)
 {
-    KAPU_REQUIRE_DEBIAN12_DESKTOP("gnome-shell", "dbus-daemon", "pipewire");
+    KAPU_REQUIRE_DESKTOP("gnome-shell", "dbus-daemon", "pipewire");
     DesktopSession desktop({DesktopSession::Shell::GnomeShell, false, false, true});
     test::RunningProgram lock(Traced(desktop), {"--lock", "--mute"}, true);
     ASSERT_NO_FATAL_FAILURE(StartHolding(desktop, lock, true));

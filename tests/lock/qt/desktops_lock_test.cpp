@@ -1,8 +1,8 @@
-// The child lock on the compositors of GNOME and KDE as Debian 12 ships them (mutter 43 alone,
-// gnome-shell 43, kwin_wayland 5.27; headless, keys typed through the compositor itself), with a second
-// window open. Where the keys went is seen by what saved its picture (Shift+F1 saves KAPU1.BMP in each
-// program's own folder): the lock's file means the lock had the keys, the other window's that a shortcut
-// took them away. The lock's trace (KAPU_LOCK_TRACE) tells what it knows of its hold.
+// The child lock on the compositors of GNOME and KDE as Debian 12 and 13 ship them (mutter 43 and 48 alone,
+// gnome-shell 43 and 48, kwin_wayland 5.27 and 6.3; headless, keys typed through the compositor itself),
+// with a second window open. Where the keys went is seen by what saved its picture (Shift+F1 saves
+// KAPU1.BMP in each program's own folder): the lock's file means the lock had the keys, the other window's
+// that a shortcut took them away. The lock's trace (KAPU_LOCK_TRACE) tells what it knows of its hold.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -127,7 +127,7 @@ void ExpectEveryShortcutHeld(const DesktopSession& desktop, test::RunningProgram
 
 TEST(GnomeLockTest, MutterHoldsEveryShortcutUntilSuperEscapeWhichTheLockReports)
 {
-    KAPU_REQUIRE_DEBIAN12_DESKTOP("mutter", "dbus-daemon");
+    KAPU_REQUIRE_DESKTOP("mutter", "dbus-daemon");
     DesktopWithOther session({DesktopSession::Shell::Mutter, false, false});
     ASSERT_NO_FATAL_FAILURE(session.Ready());
     DesktopSession& desktop = session.desktop;
@@ -151,7 +151,7 @@ TEST(GnomeLockTest, MutterHoldsEveryShortcutUntilSuperEscapeWhichTheLockReports)
 
 TEST(GnomeLockTest, GnomeShellAsksOnceAndAnAllowHolds)
 {
-    KAPU_REQUIRE_DEBIAN12_DESKTOP("gnome-shell", "dbus-daemon");
+    KAPU_REQUIRE_DESKTOP("gnome-shell", "dbus-daemon");
     // With the program's desktop entry installed, the shell keeps the answer.
     DesktopWithOther session({DesktopSession::Shell::GnomeShell, false, true});
     ASSERT_NO_FATAL_FAILURE(session.Ready());
@@ -176,7 +176,7 @@ TEST(GnomeLockTest, GnomeShellAsksOnceAndAnAllowHolds)
 
 TEST(GnomeLockTest, GnomeShellDeclinedIsSaidAndAskedAgainAfterElsewhere)
 {
-    KAPU_REQUIRE_DEBIAN12_DESKTOP("gnome-shell", "dbus-daemon");
+    KAPU_REQUIRE_DESKTOP("gnome-shell", "dbus-daemon");
     // No desktop entry: the shell keeps no answer, and asks each time.
     DesktopWithOther session({DesktopSession::Shell::GnomeShell, false, false});
     ASSERT_NO_FATAL_FAILURE(session.Ready());
@@ -209,7 +209,7 @@ TEST(GnomeLockTest, GnomeShellDeclinedIsSaidAndAskedAgainAfterElsewhere)
 
 TEST(GnomeLockTest, OnXwaylandInAGnomeSessionTheLockCannotTell)
 {
-    KAPU_REQUIRE_DEBIAN12_DESKTOP("mutter", "dbus-daemon", "Xwayland");
+    KAPU_REQUIRE_DESKTOP("mutter", "dbus-daemon", "Xwayland");
     DesktopSession desktop({DesktopSession::Shell::Mutter, true, false});
     ASSERT_TRUE(desktop.Running()) << desktop.Failure().toStdString();
     {
@@ -228,7 +228,7 @@ TEST(GnomeLockTest, OnXwaylandInAGnomeSessionTheLockCannotTell)
 
 TEST(KdeLockTest, KWinHoldsEveryShortcut)
 {
-    KAPU_REQUIRE_DEBIAN12_DESKTOP("kwin_wayland", "dbus-daemon");
+    KAPU_REQUIRE_DESKTOP("kwin_wayland", "dbus-daemon");
     DesktopWithOther session({DesktopSession::Shell::KWin, false, false});
     ASSERT_NO_FATAL_FAILURE(session.Ready());
     DesktopSession& desktop = session.desktop;
@@ -245,7 +245,7 @@ TEST(KdeLockTest, KWinHoldsEveryShortcut)
 // On KWin's X server the grab holds too, though the lock cannot know it and says so.
 TEST(KdeLockTest, KWinHoldsEveryShortcutOnXwayland)
 {
-    KAPU_REQUIRE_DEBIAN12_DESKTOP("kwin_wayland", "dbus-daemon", "Xwayland", "xdotool");
+    KAPU_REQUIRE_DESKTOP("kwin_wayland", "dbus-daemon", "Xwayland", "xdotool");
     DesktopSession desktop({DesktopSession::Shell::KWin, true, false});
     ASSERT_TRUE(desktop.Running()) << desktop.Failure().toStdString();
     // The other window is waited for by its first paint, not by typing into it: KWin keeps the keyboard

@@ -134,7 +134,7 @@ protected:
 
 TEST_P(KdeTouchTest, TwoFingersDrawTwoStrokesAtOnce)
 {
-    KAPU_REQUIRE_DEBIAN12_DESKTOP("kwin_wayland", "dbus-daemon");
+    KAPU_REQUIRE_DESKTOP("kwin_wayland", "dbus-daemon");
     ASSERT_NO_FATAL_FAILURE(Start());
     const std::vector<Path> paths{{{100, 150}, {700, 150}}, {{100, 450}, {700, 450}}};
     ASSERT_TRUE(Drag(paths));
@@ -145,7 +145,7 @@ TEST_P(KdeTouchTest, TwoFingersDrawTwoStrokesAtOnce)
 // finger does, each its own line.
 TEST_P(KdeTouchTest, APalmBlocksNothingAndTheMouseDrawsBesideAFinger)
 {
-    KAPU_REQUIRE_DEBIAN12_DESKTOP("kwin_wayland", "dbus-daemon");
+    KAPU_REQUIRE_DESKTOP("kwin_wayland", "dbus-daemon");
     ASSERT_NO_FATAL_FAILURE(Start());
     const Path palm{{450, 300}, {450, 300}}, finger{{100, 100}, {700, 100}};
     ASSERT_TRUE(desktop.Touch({{Action::Down, 9, Screen(palm.from)}}));
@@ -170,7 +170,7 @@ TEST_P(KdeTouchTest, APalmBlocksNothingAndTheMouseDrawsBesideAFinger)
 // the next touch draws again.
 TEST_P(KdeTouchTest, ACancelKeepsTheStrokes)
 {
-    KAPU_REQUIRE_DEBIAN12_DESKTOP("kwin_wayland", "dbus-daemon");
+    KAPU_REQUIRE_DESKTOP("kwin_wayland", "dbus-daemon");
     ASSERT_NO_FATAL_FAILURE(Start());
     const std::vector<Path> halves{{{100, 150}, {400, 150}}, {{100, 450}, {400, 450}}};
     ASSERT_TRUE(desktop.Touch({{Action::Down, 0, Screen(halves[0].from)}, {Action::Down, 1, Screen(halves[1].from)}}));
@@ -189,7 +189,7 @@ TEST_P(KdeTouchTest, ACancelKeepsTheStrokes)
 // In the child lock, which on X11 grabs the pointer: every finger still draws once, as touch.
 TEST_P(KdeTouchTest, InTheLockEveryFingerDrawsOnce)
 {
-    KAPU_REQUIRE_DEBIAN12_DESKTOP("kwin_wayland", "dbus-daemon", "xdotool");
+    KAPU_REQUIRE_DESKTOP("kwin_wayland", "dbus-daemon", "xdotool");
     ASSERT_NO_FATAL_FAILURE(Start(true));
     ASSERT_TRUE(program->WaitForError(GetParam() ? "kapu: lock unknowable" : "kapu: lock held"))
         << program->Errors().toStdString();
