@@ -13,14 +13,15 @@ HandStep HandWatch::Warn()
 HandStep HandWatch::Leave(HandLeave how)
 {
     m_last = how;
-    return Warn();
+    // On such a desktop it was not a hand: a command of the desktop's own (another workspace shown).
+    return m_takesNoGestures ? HandStep{} : Warn();
 }
 
 HandStep HandWatch::Touchscreen()
 {
     if (m_touchscreen) return {};
     m_touchscreen = true;
-    return Warn();
+    return m_takesNoGestures ? HandStep{} : Warn();
 }
 
 HandStep HandWatch::FullScreenReported(bool fullScreen)
@@ -42,7 +43,7 @@ HandStep HandWatch::FullScreenReported(bool fullScreen)
 
 HandStep HandWatch::FrontLost(bool held)
 {
-    if (!held) return {};
+    if (!held || !m_cancelled) return {};
     m_frontLost = true;
     HandStep step = Leave(HandLeave::Front);
     step.front = true;
@@ -52,9 +53,14 @@ HandStep HandWatch::FrontLost(bool held)
 HandStep HandWatch::FrontBack()
 {
     m_frontLost = false;
+    m_cancelled = false;
     return {};
 }
 
-HandStep HandWatch::TouchesCancelled() { return Leave(HandLeave::Touches); }
+HandStep HandWatch::TouchesCancelled()
+{
+    m_cancelled = true;
+    return Leave(HandLeave::Touches);
+}
 
 }  // namespace kapu

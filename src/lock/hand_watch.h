@@ -26,12 +26,17 @@ struct HandStep {
 
 class HandWatch {
 public:
+    // The desktop is one known to take no touch gestures of its own (a kiosk, a tiling one): nothing is
+    // warned of then, and what takes the window away is the desktop's own command. Told once, first.
+    void TakesNoGestures() { m_takesNoGestures = true; }
     // A touchscreen is on the desktop (there at the start, or its first touch).
     HandStep Touchscreen();
     // The desktop's own report of the window's state (not the program's request for it).
     HandStep FullScreenReported(bool fullScreen);
     // The window lost the keyboard; `held`: the lock held the keys until then (otherwise the parent may be
-    // elsewhere on purpose: the keys' own notice says what to do).
+    // elsewhere on purpose: the keys' own notice says what to do). Only after the desktop cancelled the
+    // window's touches is it a hand's doing: a desktop also takes the keyboard away for a moment when a
+    // keyboard is plugged in.
     HandStep FrontLost(bool held);
     HandStep FrontBack();
     HandStep TouchesCancelled();
@@ -47,10 +52,12 @@ private:
     HandStep Warn();
 
     bool m_warns = false;
+    bool m_takesNoGestures = false;
     bool m_touchscreen = false;
     bool m_fullScreen = false;  // the desktop said the window is full screen, and has not taken it back
     bool m_awaitingFullScreen = false;
     bool m_frontLost = false;
+    bool m_cancelled = false;  // the touches were cancelled since the window last got the keyboard
     std::optional<HandLeave> m_last;
 };
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "lock/lock_platform.h"
@@ -102,6 +103,12 @@ ChildLock::ChildLock(QWidget* window, QWidget* keysTo, QColor colour)
     m_notice = m_hold.Notice();
     m_traced = m_hold.State();
     Trace(m_traced);
+    // Desktops that take no touch gestures of their own: the lock's own session (cage), sway and weston, and
+    // an X server with no window manager (the X11 lock session).
+    const std::string compositor = m_wayland->CompositorName();
+    if (compositor == "cage" || compositor == "sway" || compositor == "weston" ||
+        (OnX11() && !InWaylandSession(EnvironmentValue) && !WindowManagerRuns()))
+        m_hands.TakesNoGestures();
     if (HaveTouchscreen()) Touched();
 }
 
