@@ -1,11 +1,12 @@
 // Real touch through the compositor: kwin_wayland headless, its fake input as the touchscreen (one
 // connection for the whole test), the program on Wayland and on KWin's X server. What the fingers drew is
-// read back from the screen: every pixel of each finger's path inked, and no ink where no finger went.
+// read back from the program's own picture (Shift+F1 saves it): every pixel of each finger's path inked,
+// and no ink where no finger went. Where the canvas lies on the screen is found the same way: by a tap.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <cmath>
 #include <vector>
 
@@ -19,9 +20,7 @@ namespace {
 using test::DesktopSession;
 using Action = DesktopSession::TouchAction;
 
-// The fresh canvas on a 1280 x 800 screen (with a window frame around it), and the pen's look.
-constexpr QSize kCanvas(900, 600);
-constexpr int kScreenWidth = 1280;
+// The pen's look on the fresh canvas (900 x 600 on a 1280 x 800 screen).
 constexpr QRgb kInk = qRgb(223, 223, 223);  // white, the start-up colour
 // How far from a finger's path its ink may lie: the start-up pen's half width, and the pixel an X server's
 // rounding of a finger's place may add on either side.
@@ -37,8 +36,7 @@ class KdeTouchTest : public ::testing::TestWithParam<bool> {
 protected:
     KdeTouchTest() : desktop({DesktopSession::Shell::KWin, GetParam(), false, true}) {}
 
-    // Starts the program and finds its canvas on the screen. The child lock's canvas lies on the same colour,
-    // centred: there the screen above the status line stands for it.
+    // Starts the program and finds its canvas on the screen: where a tap in the screen's middle lands on it.
     void Start(bool lock = false)
     {
         ASSERT_TRUE(desktop.Running()) << desktop.Failure().toStdString();
@@ -49,16 +47,44 @@ protected:
                  << "xcb";
         QProcessEnvironment env = desktop.Environment();
         env.insert("KAPU_LOCK_TRACE", "1");
+        env.insert("KAPU_STARTUP_TRACE", "0");
         program = std::make_unique<test::RunningProgram>(env, args, true);
         ASSERT_TRUE(program->Started());
-        const auto shown = [&] {
-            const QSize found = test::FindColour(desktop.Screenshot(), test::kFreshCanvas).size();
-            return lock ? found.width() == kScreenWidth : found == kCanvas;
-        };
-        ASSERT_TRUE(test::WaitUntil(shown)) << "the canvas never showed:\n" << program->Errors().toStdString();
-        canvas = test::FindColour(desktop.Screenshot(), test::kFreshCanvas);
+        ASSERT_TRUE(program->WaitForError("kapu: first paint")) << program->Errors().toStdString();
+        constexpr QPoint kTap(640, 400);
+        constexpr int kTaps = 5;  // a tap before the window is on the screen goes elsewhere
+        QRect dot;
+        for (int tap = 0; tap < kTaps && dot.isEmpty(); ++tap) {
+            ASSERT_TRUE(desktop.Touch({{Action::Down, 30, QPointF(kTap)}}));
+            ASSERT_TRUE(desktop.Touch({{Action::Up, 30, {}}}));
+            dot = InkBox(Canvas());
+        }
+        ASSERT_FALSE(dot.isEmpty()) << "no tap ever showed on the canvas:\n" << program->Errors().toStdString();
+        origin = kTap - dot.center();
+        allowed.push_back({dot.center(), dot.center()});
     }
-    QPointF Screen(QPoint p) const { return QPointF(canvas.topLeft() + p); }
+    // The canvas's picture, saved by the program (empty when no save came).
+    QImage Canvas() const
+    {
+        const QString file = program->WorkDir() + "/KAPU1.BMP";
+        QFile::remove(file);
+        constexpr qint64 kBmpBytes = 54 + qint64{900} * 600 * 3;
+        const auto save = [&] { desktop.Chord({test::evdev::kShift, test::evdev::kF1}); };
+        if (!test::RetryUntil(
+                save, [&] { return QFileInfo(file).size() == kBmpBytes; }, 3000))
+            return {};
+        return QImage(file).convertToFormat(QImage::Format_RGB32);
+    }
+    // The box around the ink on the picture.
+    static QRect InkBox(const QImage& picture)
+    {
+        QRect box;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixel(x, y) == kInk) box |= QRect(x, y, 1, 1);
+        return box;
+    }
+    QPointF Screen(QPoint p) const { return QPointF(origin + p); }
     // The fingers down at the paths' starts, then moved together one step a report, then lifted.
     bool Drag(const std::vector<Path>& paths, int firstFinger = 0) const
     {
@@ -79,6 +105,7 @@ protected:
     // How much of a path shows ink (sampled every pixel along it), 0..1.
     static double Inked(const QImage& area, const Path& path)
     {
+        if (area.isNull()) return 0;
         const QPointF a = path.from, b = path.to;
         const int n = std::max(1, static_cast<int>(std::hypot(b.x() - a.x(), b.y() - a.y())));
         int inked = 0;
@@ -108,28 +135,33 @@ protected:
                 if (area.pixel(x, y) == kInk && !near({x, y})) ++strays;
         return strays;
     }
-    QImage Canvas() const { return desktop.Screenshot().copy(canvas); }
     // Waits until every path shows whole; then what the canvas shows.
     QImage WaitForPaths(const std::vector<Path>& paths) const
     {
         QImage shot;
         test::WaitUntil([&] {
             shot = Canvas();
-            return std::all_of(paths.begin(), paths.end(), [&](const Path& p) { return Inked(shot, p) == 1.0; });
+            return !shot.isNull() &&
+                   std::all_of(paths.begin(), paths.end(), [&](const Path& p) { return Inked(shot, p) == 1.0; });
         });
         return shot;
     }
-    void ExpectDrawn(const std::vector<Path>& paths, const std::vector<Path>& allowed)
+    // Every path drawn whole, and nothing but `drawn` (and the tap that found the canvas) anywhere.
+    void ExpectDrawn(const std::vector<Path>& paths, const std::vector<Path>& drawn)
     {
         const QImage shot = WaitForPaths(paths);
+        ASSERT_FALSE(shot.isNull()) << "the program saved no picture";
         for (const Path& path : paths)
             EXPECT_EQ(Inked(shot, path), 1.0) << "path from " << path.from.x() << "," << path.from.y();
-        EXPECT_EQ(Strays(shot, allowed), 0) << "ink where no finger went";
+        std::vector<Path> all = allowed;
+        all.insert(all.end(), drawn.begin(), drawn.end());
+        EXPECT_EQ(Strays(shot, all), 0) << "ink where no finger went";
     }
 
     DesktopSession desktop;
     std::unique_ptr<test::RunningProgram> program;
-    QRect canvas;
+    QPoint origin;              // the canvas's top-left on the screen
+    std::vector<Path> allowed;  // what was drawn to find the canvas
 };
 
 TEST_P(KdeTouchTest, TwoFingersDrawTwoStrokesAtOnce)
@@ -147,7 +179,7 @@ TEST_P(KdeTouchTest, APalmBlocksNothingAndTheMouseDrawsBesideAFinger)
 {
     KAPU_REQUIRE_DESKTOP("kwin_wayland", "dbus-daemon");
     ASSERT_NO_FATAL_FAILURE(Start());
-    const Path palm{{450, 300}, {450, 300}}, finger{{100, 100}, {700, 100}};
+    const Path palm{{450, 250}, {450, 250}}, finger{{100, 100}, {700, 100}};
     ASSERT_TRUE(desktop.Touch({{Action::Down, 9, Screen(palm.from)}}));
     ASSERT_TRUE(test::WaitUntil([&] { return Inked(Canvas(), palm) == 1.0; })) << "the palm left no dot";
     ASSERT_TRUE(Drag({finger}));
@@ -189,26 +221,13 @@ TEST_P(KdeTouchTest, ACancelKeepsTheStrokes)
 // In the child lock, which on X11 grabs the pointer: every finger still draws once, as touch.
 TEST_P(KdeTouchTest, InTheLockEveryFingerDrawsOnce)
 {
-    KAPU_REQUIRE_DESKTOP("kwin_wayland", "dbus-daemon", "xdotool");
+    KAPU_REQUIRE_DESKTOP("kwin_wayland", "dbus-daemon");
     ASSERT_NO_FATAL_FAILURE(Start(true));
     ASSERT_TRUE(program->WaitForError(GetParam() ? "kapu: lock unknowable" : "kapu: lock held"))
         << program->Errors().toStdString();
-    if (GetParam()) {
-        // The X grabs come with the window's activation: brought to the front as a task bar does, until the
-        // keys (and so the grabs) are the lock's.
-        const QString picture = program->WorkDir() + "/KAPU1.BMP";
-        const auto activate = [&] {
-            QProcess xdotool;
-            xdotool.setProcessEnvironment(desktop.Environment());
-            xdotool.start("xdotool", {"search", "--class", "kapu", "windowactivate"});
-            xdotool.waitForFinished(test::kPatienceMs);
-            desktop.Chord({test::evdev::kShift, test::evdev::kF1});
-        };
-        ASSERT_TRUE(test::RetryUntil(
-            activate, [&] { return QFile::exists(picture); }, 3000))
-            << "never grabbed";
-    }
-    const std::vector<Path> paths{{{300, 250}, {900, 250}}, {{300, 550}, {900, 550}}};
+    // The picture that found the canvas was saved by a key the lock got: its window is the active one, and
+    // on X11 it holds its grabs.
+    const std::vector<Path> paths{{{100, 150}, {700, 150}}, {{100, 450}, {700, 450}}};
     ASSERT_TRUE(Drag(paths));
     ExpectDrawn(paths, paths);
 }
