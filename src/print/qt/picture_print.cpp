@@ -49,6 +49,9 @@ bool PrintPictureWithDialog(const QImage& picture, QWidget* owner)
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("KAPU"));
+    // A child's drawing is colours: in colour unless the parent chooses otherwise (Qt would start in grey
+    // for a printer that does not say it prints colour).
+    printer.setColorMode(QPrinter::Color);
     QPrintDialog dialog(&printer, owner);
     dialog.setWindowTitle(Text(QT_TRANSLATE_NOOP("Print", "印刷")));
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
