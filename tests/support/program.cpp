@@ -37,6 +37,15 @@ RunningProgram::RunningProgram(const QProcessEnvironment& env, const QStringList
     m_started = Start(own, args, keepErrors);
 }
 
+RunningProgram::RunningProgram(const QProcessEnvironment& env, const QStringList& args, bool keepErrors,
+                               const QStringList& wrapper)
+    : m_wrapper(wrapper)
+{
+    QProcessEnvironment own = env;
+    OwnPicturesFolder(own);
+    m_started = Start(own, args, keepErrors);
+}
+
 void RunningProgram::OwnPicturesFolder(QProcessEnvironment& env) const
 {
     const QString config = m_dir.filePath(QStringLiteral("config"));
@@ -65,7 +74,10 @@ bool RunningProgram::Start(QProcessEnvironment env, const QStringList& args, boo
     } else {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     }
-    m_process.start(KAPU_BINARY, args);
+    if (m_wrapper.isEmpty())
+        m_process.start(KAPU_BINARY, args);
+    else
+        m_process.start(m_wrapper.first(), m_wrapper.mid(1) + QStringList{KAPU_BINARY} + args);
     return m_process.waitForStarted(kPatienceMs);
 }
 

@@ -25,6 +25,10 @@ public:
     // Starts build/kapu with this environment (a compositor's): started once the process runs, since no X
     // server shows its window. With `keepErrors` its stderr is kept for Errors() instead of passed on.
     RunningProgram(const QProcessEnvironment& env, const QStringList& args, bool keepErrors = false);
+    // The same, the program started through `wrapper` (a command that ends by running its last arguments,
+    // the program and `args`, in its own place: `unshare ... sh -c '...; exec "$@"' sh`).
+    RunningProgram(const QProcessEnvironment& env, const QStringList& args, bool keepErrors,
+                   const QStringList& wrapper);
     ~RunningProgram();
 
     bool Started() const { return m_started; }
@@ -49,6 +53,7 @@ private:
     QProcess m_process;
     QString m_window;
     QString m_errors;
+    QStringList m_wrapper;
     bool m_started = false;
 };
 
