@@ -160,7 +160,7 @@ TEST_P(RealWindowEndTest, TheEndKeepsTheLastPictureUnlessUntouched)
     const Ending& e = GetParam();
     ASSERT_TRUE(Start(e.lock ? QStringList{"--lock"} : QStringList{}));
     if (e.draw) {
-        ASSERT_TRUE(Draw(400));
+        ASSERT_TRUE(Draw(100));  // in the bottom band: the way out's letters stamp in the second from the top
     } else {
         Key("a");  // a stamp, then a clear: a fresh canvas, untouched since
         ASSERT_TRUE(test::WaitForMarks(*x, QRect(Screen(0, 599), QSize(120, 200))));
@@ -188,7 +188,7 @@ TEST_P(RealWindowEndTest, TheEndKeepsTheLastPictureUnlessUntouched)
     if (e.kept == 1) {
         const std::vector<std::uint8_t> pixels = ReadPngFile(kept + "/" + Pngs(kept).first());
         ASSERT_FALSE(pixels.empty()) << "not whole";
-        const std::uint8_t* p = pixels.data() + (static_cast<std::size_t>(400) * kCanvas.width() + 600) * 3;
+        const std::uint8_t* p = pixels.data() + (static_cast<std::size_t>(100) * kCanvas.width() + 600) * 3;
         EXPECT_EQ(qRgb(p[2], p[1], p[0]), kWhiteLine) << "the stroke is not in the kept picture";
     }
 }
