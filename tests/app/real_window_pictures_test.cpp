@@ -162,8 +162,12 @@ TEST_P(RealWindowEndTest, TheEndKeepsTheLastPictureUnlessUntouched)
     if (e.draw) {
         ASSERT_TRUE(Draw(100));  // in the bottom band: the way out's letters stamp in the second from the top
     } else {
-        Key("a");  // a stamp, then a clear: a fresh canvas, untouched since
-        ASSERT_TRUE(test::WaitForMarks(*x, QRect(Screen(0, 599), QSize(120, 200))));
+        // A stamp (A: column 0, band 1), then a clear: a fresh canvas, untouched since. Typed again should
+        // the first key come before the window takes keys.
+        const QRect cell(Screen(0, 399), QSize(120, 200));
+        ASSERT_TRUE(test::RetryUntil(
+            [&] { Key("a"); },
+            [&] { return test::CountOtherThan(x->Screenshot(cell), test::kFreshCanvas) > test::kStampMarks; }, 2000));
         Key("space");
         ASSERT_TRUE(
             test::WaitUntil([&] { return test::CountOtherThan(x->Screenshot(canvas), test::kFreshCanvas, 8) == 0; }));
