@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -208,18 +209,28 @@ INSTANTIATE_TEST_SUITE_P(Endings, RealWindowEndTest,
 
 TEST_F(RealWindowPicturesTest, AReadOnlyPicturesFolderStillSavesTheSlotSaysSoAndGoesOn)
 {
-    // Root writes anywhere the permissions forbid: the folder is mounted read-only in the program's own
-    // mount namespace instead. An ordinary user gets a folder without write permission.
+    // Root writes anywhere the permissions forbid: the folder is made immutable instead, or, where the file
+    // system has no such flag, mounted read-only in the program's own mount namespace. An ordinary user
+    // gets a folder without write permission.
     QTemporaryDir pictures;
     const QString folder = pictures.filePath("KAPU");
     QDir().mkpath(folder);
     QStringList wrapper;
-    if (geteuid() == 0)
+    struct Immutable {
+        QString folder;
+        ~Immutable()
+        {
+            if (!folder.isEmpty()) QProcess::execute("chattr", {"-i", folder});
+        }
+    } immutable;
+    if (geteuid() != 0)
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    else if (QProcess::execute("chattr", {"+i", folder}) == 0)
+        immutable.folder = folder;
+    else
         wrapper = {
             "unshare", "-m", "--propagation", "private", "sh", "-c", "mount --bind -o ro \"$0\" \"$0\" && exec \"$@\"",
             folder};
-    else
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
     ASSERT_TRUE(Start({"--pictures", folder}, wrapper)) << program->Errors().toStdString();
     // The status line's own words end before a fifth of the window: the notice reaches beyond.
     const QRect status(canvas.left() + canvas.width() / 5, canvas.bottom() + 3, canvas.width() * 4 / 5, 14);
