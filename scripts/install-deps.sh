@@ -17,7 +17,7 @@ packages=(
   qt6-wayland qt6-wayland-dev qt6-wayland-dev-tools qt6-base-private-dev wayland-protocols libwayland-dev
   libxcb-screensaver0-dev libxss-dev
   sway wtype grim weston cage xwayland xserver-xephyr x11-xserver-utils plasma-wayland-protocols
-  libpng-dev cups-daemon cups-client poppler-utils
+  libpng-dev cups-daemon cups-client poppler-utils e2fsprogs
 )
 # The desktops the child lock's tests run on, as Debian 12 ships them: the tests describe these versions,
 # so another release leaves them out (and its tests skip them).
