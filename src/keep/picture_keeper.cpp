@@ -56,6 +56,9 @@ private:
 };
 
 constexpr std::size_t kChunk = std::size_t{64} << 10;  // copied, then hashed while it is in the cache
+// Pictures handed over and waiting for the writer, each a copy of the canvas: a flood of saves (a palm on
+// Shift and the function keys while drawing) waits for the writer rather than filling the memory.
+constexpr std::size_t kMostWaiting = 2;
 
 // The size goes into the hash too: the same bytes make another picture at another width.
 std::uint64_t SizeHash(const CanvasRef& canvas)
@@ -97,7 +100,7 @@ struct PictureKeeper::State {
 
     std::mutex mutex;
     std::condition_variable wake;  // a job came, or the keeper goes
-    std::condition_variable idle;  // a job is done
+    std::condition_variable idle;  // a job is taken or done
     std::deque<Job> jobs;
     int unfinished = 0;  // handed over and not yet reported
     bool stopping = false;
@@ -127,6 +130,7 @@ void PictureKeeper::State::Run()
             if (jobs.empty()) return;
             job = std::move(jobs.front());
             jobs.pop_front();
+            idle.notify_all();  // room for one more
         }
         const KeepResult result = Write(job);
         if (result.outcome == KeepResult::Outcome::Failed)
@@ -240,7 +244,8 @@ void PictureKeeper::Keep(const CanvasRef& canvas, const std::function<void()>& m
     job.time = m_clock();
     const std::size_t bytes = canvas.ByteCount();
     {
-        std::lock_guard lock(m_state->mutex);
+        std::unique_lock lock(m_state->mutex);
+        m_state->idle.wait(lock, [this] { return m_state->jobs.size() < kMostWaiting; });
         if (m_state->spare && m_state->spareBytes == bytes) job.pixels = std::move(m_state->spare);
         m_state->spare.reset();
     }

@@ -44,7 +44,8 @@ public:
     void SetClock(Clock clock);
 
     // Hands a picture over. Its pixels are copied on another thread while `meanwhile` runs on this one
-    // (neither may change them); returns once both are done.
+    // (neither may change them); returns once both are done. Only a flood of pictures waits here first:
+    // while two are already waiting for the writer, until it takes one.
     void Keep(const CanvasRef& canvas, const std::function<void()>& meanwhile = {});
     // Waits until every picture handed over is kept or has failed, at most `limit`; true when all are.
     bool Finish(std::chrono::milliseconds limit);
