@@ -45,8 +45,12 @@ read -r display <"$workdir/displayfd"
 session=()
 if command -v dbus-run-session >/dev/null 2>&1; then session=(dbus-run-session --); fi
 
-# A scratch folder as the current directory: the program finds no pictures of a previous run there.
+# A scratch folder as the current directory: the program finds no pictures of a previous run there, and
+# keeps its PNG pictures there too (its desktop's Pictures folder is the scratch folder's).
 cd "$workdir"
+mkdir -p "$workdir/config"
+printf 'XDG_PICTURES_DIR="%s/Pictures"\n' "$workdir" >"$workdir/config/user-dirs.dirs"
+export XDG_CONFIG_HOME="$workdir/config"
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS DISPLAY=":$display" "${session[@]}" \
   "$build/$observer" --canvas "$canvas" "${pass[@]}" \
   "kapu=$build/kapu" ${muted:+"kapu-mute=$build/kapu --mute"} "bare=$build/kapu_bare_window $canvas"

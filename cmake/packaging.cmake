@@ -83,8 +83,9 @@ if(KAPU_WITH_SOUND AND KAPU_DPKG_QUERY)
     string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${package}")
   endforeach()
 endif()
-# The Wayland login session runs the program under cage, which does not start without Xwayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cage, xwayland")
+# The Wayland login session runs the program under cage, which does not start without Xwayland; the
+# File menu hands the pictures' folder to the desktop through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cage, xwayland, xdg-utils")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)  # control files 0644, as dpkg-deb wants

@@ -17,6 +17,7 @@ packages=(
   qt6-wayland qt6-wayland-dev qt6-wayland-dev-tools qt6-base-private-dev wayland-protocols libwayland-dev
   libxcb-screensaver0-dev libxss-dev
   sway wtype grim weston cage xwayland xserver-xephyr x11-xserver-utils plasma-wayland-protocols
+  libpng-dev cups-daemon cups-client poppler-utils e2fsprogs
 )
 # The desktops the child lock's tests run on, headless (both releases name them alike): GNOME's compositor
 # alone and with its shell, KDE's, and what they need to start there (the portal that keeps GNOME's

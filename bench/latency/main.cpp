@@ -4,7 +4,10 @@
 //   key to stamp     a note key's press to the first pixel of its shape in its cell;
 //   pointer to pen   a move with the left button held to the pen's pixels at the new place;
 //   rubber-band step a move with the right button held to the far end of the new line;
-//   clear            Space to the canvas's far corner wiped.
+//   clear            Space to the canvas's far corner wiped;
+//   stamp after save a note key's press right after a Shift+F1 (the moment the slot's file is there whole,
+//                    while the picture is being kept as a PNG) to its shape, against the same program's
+//                    key to stamp (not for the floor, which saves nothing).
 // The programs take turns round by round, each round a fresh start; the last program named is the floor
 // the others are compared with (p50, p90 and p99 and their ratios).
 //
@@ -16,7 +19,10 @@
 //   --colour RRGGBB  the fresh canvas's colour (202020)
 //   --interval US    pause between two looks at the screen (200)
 //   --timeout MS     a change not shown by then is a failed sample (3000)
+//   --after-save US  how long after the slot's file is whole the stamp after a save is sent (0)
 //   --verbose        every sample as it is taken
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -44,8 +50,9 @@ using kapu::latency::Spot;
 using kapu::startup::Point;
 using kapu::startup::Program;
 
-enum class Kind { KeyToStamp, PointerToPen, RubberBandStep, Clear };
-constexpr Kind kKinds[] = {Kind::KeyToStamp, Kind::PointerToPen, Kind::RubberBandStep, Kind::Clear};
+enum class Kind { KeyToStamp, PointerToPen, RubberBandStep, Clear, StampAfterSave };
+constexpr Kind kKinds[] = {Kind::KeyToStamp, Kind::PointerToPen, Kind::RubberBandStep, Kind::Clear,
+                           Kind::StampAfterSave};
 
 const char* NameOf(Kind kind)
 {
@@ -54,11 +61,13 @@ const char* NameOf(Kind kind)
     case Kind::PointerToPen: return "pointer to pen";
     case Kind::RubberBandStep: return "rubber-band step";
     case Kind::Clear: return "clear";
+    case Kind::StampAfterSave: return "stamp after save";
     }
     return "";
 }
 
 constexpr std::uint8_t kSpaceKeycode = 65;
+constexpr std::uint8_t kShiftKeycode = 50, kF1Keycode = 67;
 constexpr std::uint8_t kLeftButton = 1, kRightButton = 3;
 // The note keys' X keycodes: the digit, Q, A and Z rows, ten each.
 constexpr std::uint8_t kFirstKeycodes[] = {10, 24, 38, 52};
@@ -71,16 +80,18 @@ struct Options {
     std::uint32_t colour = 0x202020;
     std::chrono::microseconds interval{200};
     std::chrono::milliseconds timeout{3000};
+    std::chrono::microseconds afterSave{0};
     bool verbose = false;
     std::vector<Program> programs;
 };
 
 [[noreturn]] void Usage(const std::string& why)
 {
-    std::cerr << "kapu_latency_observer: " << why
-              << "\nusage: kapu_latency_observer [--samples N] [--rounds N] [--canvas WxH] [--bar PX]"
-                 " [--colour RRGGBB] [--interval US] [--timeout MS] [--verbose] LABEL=PROGRAM[ ARG...] ... "
-                 "LABEL=FLOOR[ ARG...]\n";
+    std::cerr
+        << "kapu_latency_observer: " << why
+        << "\nusage: kapu_latency_observer [--samples N] [--rounds N] [--canvas WxH] [--bar PX]"
+           " [--colour RRGGBB] [--interval US] [--timeout MS] [--after-save US] [--verbose] LABEL=PROGRAM[ ARG...] ... "
+           "LABEL=FLOOR[ ARG...]\n";
     std::exit(2);
 }
 
@@ -116,6 +127,8 @@ Options Parse(int argc, char** argv)
             o.colour = static_cast<std::uint32_t>(Number(value, 16));
         } else if (arg == "--interval") {
             o.interval = std::chrono::microseconds(Number(value));
+        } else if (arg == "--after-save") {
+            o.afterSave = std::chrono::microseconds(Number(value));
         } else if (arg == "--timeout") {
             o.timeout = std::chrono::milliseconds(Number(value));
         } else {
@@ -142,8 +155,10 @@ double MsSince(Clock::time_point start)
 // One started program under input: the samples of a round.
 class Session {
 public:
-    Session(const Options& o, const kapu::startup::ScreenProbe& probe, kapu::latency::FakeInput& input)
+    // `saves`: the program writes KAPU1.BMP into the current folder on Shift+F1 (the floor does not).
+    Session(const Options& o, const kapu::startup::ScreenProbe& probe, kapu::latency::FakeInput& input, bool saves)
         : m_o(o),
+          m_saves(saves),
           m_probe(probe),
           m_input(input),
           m_left((probe.ScreenWidth() - o.canvasWidth) / 2),
@@ -157,6 +172,7 @@ public:
         for (int i = 0; i < count; ++i) {
             const int index = firstIndex + i;
             for (const Kind kind : kKinds) {
+                if (kind == Kind::StampAfterSave && !m_saves) continue;
                 const std::optional<double> ms = Sample(kind, index);
                 if (ms) {
                     if (m_o.verbose) std::cout << "  " << NameOf(kind) << " #" << index << ": " << *ms << " ms\n";
@@ -210,6 +226,26 @@ private:
     // A short idle moment of varying length: the program is idle again and the input does not fall in
     // step with anything periodic.
     void Pause() { std::this_thread::sleep_for(std::chrono::microseconds(15000 + m_jitter(m_random))); }
+
+    // The slot file as it is now: its inode and change time, 0 when there is none.
+    static std::pair<ino_t, long long> SlotStamp()
+    {
+        struct stat st = {};
+        if (::stat("KAPU1.BMP", &st) != 0) return {0, 0};
+        return {st.st_ino, static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec};
+    }
+    // Waits until Shift+F1's file has replaced `before`, whole.
+    bool WaitForSave(std::pair<ino_t, long long> before, std::size_t bytes) const
+    {
+        const Clock::time_point start = Clock::now();
+        for (;;) {
+            struct stat st = {};
+            if (SlotStamp() != before && ::stat("KAPU1.BMP", &st) == 0 && static_cast<std::size_t>(st.st_size) == bytes)
+                return true;
+            if (Clock::now() - start > m_o.timeout) return false;
+            std::this_thread::sleep_for(m_o.interval);
+        }
+    }
 
     std::optional<double> Sample(Kind kind, int index)
     {
@@ -266,11 +302,52 @@ private:
             m_input.Key(kSpaceKeycode, false);
             return ms;
         }
+        case Kind::StampAfterSave: {
+            // A stamp in another band first, so that every save is a picture of its own, then Shift+F1, and
+            // the timed key as soon as the slot's file is there: the PNG is still being made then.
+            const std::uint8_t keycode = static_cast<std::uint8_t>(kFirstKeycodes[(index / 10) % 4] + index % 10);
+            const std::uint8_t other =
+                static_cast<std::uint8_t>(kFirstKeycodes[(index / 10 + 2) % 4] + (index + 5) % 10);
+            const std::vector<Spot> spots =
+                kapu::latency::StampWatchSpots(w, h, *kapu::latency::CellOfKeycode(keycode));
+            const std::vector<Spot> otherSpots =
+                kapu::latency::StampWatchSpots(w, h, *kapu::latency::CellOfKeycode(other));
+            if (!Untimed({}, spots, true)) return std::nullopt;
+            Pause();
+            if (!Untimed(
+                    [&] {
+                        m_input.Key(other, true);
+                        m_input.Key(other, false);
+                    },
+                    otherSpots, false))
+                return std::nullopt;
+            Pause();
+            const auto before = SlotStamp();
+            m_input.Key(kShiftKeycode, true);
+            m_input.Key(kF1Keycode, true);
+            m_input.Key(kF1Keycode, false);
+            m_input.Key(kShiftKeycode, false);
+            if (!WaitForSave(before, 54 + static_cast<std::size_t>(w) * h * 3)) return std::nullopt;
+            if (m_o.afterSave.count() > 0) std::this_thread::sleep_for(m_o.afterSave);
+            const Clock::time_point start = Clock::now();
+            m_input.Key(keycode, true);
+            const std::optional<double> ms = WaitFor(spots, false, start);
+            m_input.Key(keycode, false);
+            Pause();
+            Untimed(
+                [&] {
+                    m_input.Key(kSpaceKeycode, true);
+                    m_input.Key(kSpaceKeycode, false);
+                },
+                spots, true);
+            return ms;
+        }
         }
         return std::nullopt;
     }
 
     const Options& m_o;
+    bool m_saves;
     const kapu::startup::ScreenProbe& m_probe;
     kapu::latency::FakeInput& m_input;
     int m_left, m_top;
@@ -298,7 +375,7 @@ bool Round(const Options& o, const Program& program, const kapu::startup::Screen
     }
     // What a start leaves to do after its first picture (the sound device's opening) is done by now.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    Session session(o, probe, input);
+    Session session(o, probe, input, &program != &o.programs.back());
     const bool ok = session.Run(count, firstIndex, out, failures) && !child->Exited();
     child->Stop();
     return ok;
@@ -361,6 +438,14 @@ int main(int argc, char** argv)
             std::printf("%-18s %-8s %5s %8s %8s %8s\n", "", ("/" + o.programs[floor].label).c_str(), "",
                         ratio(p.p50, f.p50).c_str(), ratio(p.p90, f.p90).c_str(), ratio(p.p99, f.p99).c_str());
         }
+    }
+    // A stamp right after a save against the same program's stamp without one.
+    for (std::size_t i = 0; i < floor; ++i) {
+        const kapu::latency::Percentiles &after = table[i][Kind::StampAfterSave], &plain = table[i][Kind::KeyToStamp];
+        const auto ratio = [](double a, double b) { return b > 0 ? Fixed(a / b, 2) : std::string("-"); };
+        std::printf("%-18s %-8s %5s %8s %8s %8s\n", "after save", (o.programs[i].label + "/stamp").c_str(), "",
+                    ratio(after.p50, plain.p50).c_str(), ratio(after.p90, plain.p90).c_str(),
+                    ratio(after.p99, plain.p99).c_str());
     }
     for (std::size_t i = 0; i < o.programs.size(); ++i)
         if (failures[i]) std::printf("%s: %d samples failed\n", o.programs[i].label.c_str(), failures[i]);

@@ -4,11 +4,15 @@
 #include <QGuiApplication>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "app/end_signals.h"
 #include "app/kapu_style.h"
 #include "app/main_frame.h"
+#include "keep/picture_folder.h"
+#include "keep/picture_keeper.h"
 #include "res/qt/app_icon.h"
 #include "res/strings.h"
 #include "sound/alsa/alsa_output.h"
@@ -33,6 +37,9 @@ void TraceStartup(const CChildView& view)
                  view.CanvasSize().width, view.CanvasSize().height);
 }
 
+// How long the end waits for the last picture to be on disk.
+constexpr std::chrono::milliseconds kLastPictureWait{2000};
+
 // The desktop's sound server; ALSA directly where none runs.
 std::unique_ptr<DeviceBeeper> MakeBeeper()
 {
@@ -49,7 +56,11 @@ CKAPUApp::CKAPUApp(const Options& options) : m_options(options), m_beeper(option
     QApplication::setWindowIcon(ApplicationIcon());
 }
 
-CKAPUApp::~CKAPUApp() { delete m_pMainWnd.data(); }
+CKAPUApp::~CKAPUApp()
+{
+    delete m_pMainWnd.data();
+    if (m_keeper) m_keeper->SetReporter({});
+}
 
 bool CKAPUApp::InitInstance()
 {
@@ -61,6 +72,26 @@ bool CKAPUApp::InitInstance()
     // The frame goes away with its window; the view's destructor then stops the tone player.
     frame->setAttribute(Qt::WA_DeleteOnClose);
     m_pMainWnd = frame;
+    const std::optional<std::filesystem::path> folder = KeptPicturesFolder(m_options.pictures, [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    });
+    if (folder) {
+        m_keeper = std::make_unique<PictureKeeper>(*folder);
+        // Reported on the keeper's thread; the view hears of it on this one.
+        m_keeper->SetReporter([this](const KeepResult& result) {
+            QMetaObject::invokeMethod(
+                qApp,
+                [this, result] {
+                    if (CMainFrame* shown = m_pMainWnd.data()) shown->ViewWidget()->ChildView().OnPictureKept(result);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    frame->SetPictureKeeper(m_keeper.get());
+    m_endSignals = std::make_unique<EndSignals>([this] {
+        if (CMainFrame* shown = m_pMainWnd.data()) shown->EndSession();
+    });
     if (m_options.stickyMouse) frame->ViewWidget()->SetButtonMode(ButtonMode::Sticky);
     // The sound device opens once the window is on the screen, so that it does not compete with it.
     const CChildView& view = frame->ViewWidget()->ChildView();
@@ -78,6 +109,12 @@ CMainFrame* CKAPUApp::MainFrame() const { return m_pMainWnd; }
 int CKAPUApp::ExitInstance(int loopResult)
 {
     delete m_pMainWnd.data();  // a close whose deferred delete did not run before the loop ended
+    if (m_keeper) {
+        m_keeper->SetReporter({});  // nobody is left to show what became of it
+        if (!m_keeper->Finish(kLastPictureWait))
+            std::fprintf(stderr, "kapu: the last picture was not kept in %s in time\n", m_keeper->Folder().c_str());
+    }
+    m_endSignals.reset();
     return loopResult;
 }
 

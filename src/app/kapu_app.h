@@ -10,6 +10,8 @@ namespace kapu {
 
 class CMainFrame;
 class DeviceBeeper;
+class EndSignals;
+class PictureKeeper;
 
 class CKAPUApp {
 public:
@@ -18,7 +20,8 @@ public:
 
     // Creates and shows the main window; false ends the program.
     bool InitInstance();
-    // Runs after the event loop; returns the exit code.
+    // Runs after the event loop: waits for the last picture to be kept (at most about two seconds);
+    // returns the exit code.
     int ExitInstance(int loopResult);
 
     CMainFrame* MainFrame() const;
@@ -27,6 +30,8 @@ private:
     Options m_options;
     std::unique_ptr<DeviceBeeper> m_beeper;  // outlives the frame, whose view stops the tone player; none when muted
     QPointer<CMainFrame> m_pMainWnd;
+    std::unique_ptr<PictureKeeper> m_keeper;  // none with --pictures none
+    std::unique_ptr<EndSignals> m_endSignals;
 };
 
 }  // namespace kapu

@@ -70,6 +70,10 @@ void CMainFrame::BuildMenu()
             connect(popup, &QMenu::aboutToHide, this, &CMainFrame::ShowIdleText);
             continue;
         }
+        if (!item.text) {
+            if (popup) popup->addSeparator();
+            continue;
+        }
         if (item.topLevel) {
             popup = nullptr;
             action = menuBar()->addAction(Tr(res::kMenuContext, item.text));
@@ -79,6 +83,7 @@ void CMainFrame::BuildMenu()
         action->setData(item.command);
         action->setStatusTip(TableText(item.command).section(QLatin1Char('\n'), 0, 0));  // the prompt part
         const int id = item.command;
+        if (id == cmd::OpenPictures) action->setEnabled(m_view->ChildView().Keeper() != nullptr);
         connect(action, &QAction::triggered, this, [this, id] { OnCmdMsg(id); });
     }
 }
@@ -94,6 +99,19 @@ void CMainFrame::BuildAccelerators()
         connect(action, &QAction::triggered, this, [this, id] { OnCmdMsg(id); });
         addAction(action);
     }
+}
+
+void CMainFrame::SetPictureKeeper(PictureKeeper* keeper)
+{
+    m_view->ChildView().SetPictureKeeper(keeper);
+    for (QAction* action : findChildren<QAction*>())
+        if (action->data().toInt() == cmd::OpenPictures) action->setEnabled(keeper != nullptr);
+}
+
+void CMainFrame::EndSession()
+{
+    m_leaving = true;
+    close();
 }
 
 bool CMainFrame::OnCmdMsg(int id)
@@ -155,6 +173,8 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     QMainWindow::closeEvent(event);
+    // The picture on the canvas is kept as the program ends (the application waits for it, bounded).
+    if (event->isAccepted()) m_view->ChildView().KeepLastPicture();
 }
 
 void CMainFrame::setVisible(bool visible)

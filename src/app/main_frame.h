@@ -17,6 +17,7 @@ class QStatusBar;
 namespace kapu {
 
 class ChildLock;
+class PictureKeeper;
 class ChildViewWidget;
 class StatusLinePane;
 
@@ -36,6 +37,10 @@ public:
 
     // Offers a command to the view first, then handles what the frame itself knows (exit).
     bool OnCmdMsg(int id);
+    // Where the view keeps its pictures (none: the command that opens their folder is off); not owned.
+    void SetPictureKeeper(PictureKeeper* keeper);
+    // The session ends (SIGTERM, SIGHUP): the window closes as by Exit, also in the child lock.
+    void EndSession();
 
     // Shows the frame: at the canvas's size in the normal mode, over the whole screen in the child lock.
     void ShowWindow();

@@ -13,6 +13,7 @@ const char* const kDescription = QT_TRANSLATE_NOOP(
     "Options",
     "KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、\n"
     "絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。\n"
+    "とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。\n"
     "\n"
     "こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、\n"
     "デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。\n"
@@ -25,6 +26,9 @@ const char* const kStickyMouseHelp = QT_TRANSLATE_NOOP(
     "Options",
     "ボタンを押したまま動かせない小さな手のために: 左クリックでペンを下ろし、もう一度の左クリックで上げます。"
     "右ボタンも同じように、直線の始まりを決めて、次のクリックで引きます。");
+const char* const kPicturesHelp = QT_TRANSLATE_NOOP(
+    "Options", "絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。");
+const char* const kPicturesValue = QT_TRANSLATE_NOOP("Options", "フォルダー");
 
 }  // namespace
 
@@ -49,11 +53,15 @@ Options ParseOptions(const QCoreApplication& application)
     const QCommandLineOption stickyMouse(QStringLiteral("sticky-mouse"),
                                          QCoreApplication::translate(kContext, kStickyMouseHelp));
     parser.addOption(stickyMouse);
+    const QCommandLineOption pictures(QStringLiteral("pictures"), QCoreApplication::translate(kContext, kPicturesHelp),
+                                      QCoreApplication::translate(kContext, kPicturesValue));
+    parser.addOption(pictures);
     parser.process(application);
     Options options;
     options.childLock = parser.isSet(lock);
     options.mute = parser.isSet(mute);
     options.stickyMouse = parser.isSet(stickyMouse);
+    if (parser.isSet(pictures)) options.pictures = parser.value(pictures).toStdString();
     return options;
 }
 

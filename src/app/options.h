@@ -1,5 +1,9 @@
-// The command line: --lock, --mute, --sticky-mouse, and Qt's own --help, --help-all and --version.
+// The command line: --lock, --mute, --sticky-mouse, --pictures, and Qt's own --help, --help-all and
+// --version.
 #pragma once
+
+#include <optional>
+#include <string>
 
 class QCoreApplication;
 
@@ -9,6 +13,8 @@ struct Options {
     bool childLock = false;    // --lock: full screen, keyboard and pointer held, a typed word to leave
     bool mute = false;         // --mute: no sound device is opened at all
     bool stickyMouse = false;  // --sticky-mouse: a click puts a button down, the next click lifts it
+    // --pictures DIR: the pictures are kept there, "none": nowhere; unset: the desktop's Pictures folder.
+    std::optional<std::string> pictures;
 };
 
 // True when the command line only asks for help or the version: those need no display, so they are

@@ -39,7 +39,7 @@ constexpr ControlTemplate kHowToPlayControls[] = {
     {ControlKind::Static, -1, KAPU_TR_NOOP("HowToPlay", "Ｆ１２　描画／アニメ"), {294, 54, 66, 8}, false, false},
     {ControlKind::Static, -1, KAPU_TR_NOOP("HowToPlay", "スペース, Delete"), {21, 96, 54, 8}, false, false},
     {ControlKind::Static, -1, KAPU_TR_NOOP("HowToPlay", "画面消去"), {84, 96, 72, 8}, false, false},
-    {ControlKind::GroupBox, -1, KAPU_TR_NOOP("HowToPlay", "ファイル"), {186, 72, 108, 42}, false, false},
+    {ControlKind::GroupBox, -1, KAPU_TR_NOOP("HowToPlay", "ファイル"), {186, 72, 108, 54}, false, false},
     {ControlKind::Static,
      -1,
      KAPU_TR_NOOP("HowToPlay", "shift + Ｆ１～Ｆ４　画面セーブ"),
@@ -50,6 +50,12 @@ constexpr ControlTemplate kHowToPlayControls[] = {
      -1,
      KAPU_TR_NOOP("HowToPlay", "shift + Ｆ５～Ｆ８　画面ロード"),
      {192, 96, 96, 8},
+     false,
+     false},
+    {ControlKind::Static,
+     -1,
+     KAPU_TR_NOOP("HowToPlay", "絵はピクチャの KAPU にも残ります"),
+     {192, 108, 96, 8},
      false,
      false},
     {ControlKind::GroupBox, -1, KAPU_TR_NOOP("HowToPlay", "元に戻す"), {300, 72, 66, 22}, false, false},
@@ -94,7 +100,7 @@ constexpr ControlTemplate kSettingsControls[] = {
 };
 
 constexpr DialogTemplate kHowToPlay{
-    IddHowToPlay, "HowToPlay", KAPU_TR_NOOP("HowToPlay", "遊び方"), "MS Shell Dlg", 8, 373, 122, kHowToPlayControls};
+    IddHowToPlay, "HowToPlay", KAPU_TR_NOOP("HowToPlay", "遊び方"), "MS Shell Dlg", 8, 373, 134, kHowToPlayControls};
 constexpr DialogTemplate kAbout{
     IddAboutBox, "About", KAPU_TR_NOOP("About", "バージョン情報 KAPU"), "MS UI Gothic", 9, 210, 78, kAboutControls};
 constexpr DialogTemplate kWindowSize{

@@ -7,6 +7,9 @@ namespace {
 
 constexpr MenuItem kMainMenu[] = {
     {KAPU_TR_NOOP("Menu", "ファイル(&F)"), 0, true},
+    {KAPU_TR_NOOP("Menu", "絵のフォルダーを開く(&O)"), cmd::OpenPictures, false},
+    {KAPU_TR_NOOP("Menu", "印刷(&P)..."), cmd::Print, false},
+    {nullptr, 0, false},
     {KAPU_TR_NOOP("Menu", "アプリケーションの終了(&X)"), cmd::Exit, false},
     {KAPU_TR_NOOP("Menu", "設定(&S)..."), cmd::Settings, true},
     {KAPU_TR_NOOP("Menu", "ヘルプ(&H)"), 0, true},

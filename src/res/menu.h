@@ -13,6 +13,8 @@ inline constexpr int HelpFile = 32778;
 inline constexpr int About = 57664;
 inline constexpr int Exit = 57665;
 inline constexpr int EditUndo = 57643;  // Ctrl+Z and Alt+Backspace
+inline constexpr int Print = 57607;
+inline constexpr int OpenPictures = 32780;  // the folder the pictures are kept in
 }  // namespace cmd
 
 namespace res {
@@ -21,7 +23,7 @@ namespace res {
 inline constexpr const char* kMenuContext = "Menu";
 
 struct MenuItem {
-    const char* text;  // "&" marks the mnemonic; the Japanese source text
+    const char* text;  // "&" marks the mnemonic; the Japanese source text; none for a separator
     int command;       // 0 for a popup, whose items follow until the next top-level entry
     bool topLevel;     // an entry of the menu bar itself (a popup title or a command on the bar)
 };

@@ -22,6 +22,8 @@ constexpr Entry kStringTable[] = {
     {cmd::HelpFile, KAPU_TR_NOOP("Strings", "ヘルプを表示する\nヘルプ")},
     {cmd::About, KAPU_TR_NOOP("Strings", "プログラム情報、バージョン、著作権を表示する\nバージョン情報")},
     {cmd::Exit, KAPU_TR_NOOP("Strings", "アプリケーションを終了する\n終了")},
+    {cmd::Print, KAPU_TR_NOOP("Strings", "絵を印刷する\n印刷")},
+    {cmd::OpenPictures, KAPU_TR_NOOP("Strings", "とっておいた絵のフォルダーを開く\n絵のフォルダー")},
 };
 
 }  // namespace

@@ -30,12 +30,14 @@ void CChildView::AllocateCanvas()
     const WindowSize size = g_windowSizes[m_settings.sizeIndex];
     UpdateColorTables(m_settings.tone);
     m_canvas.Allocate(size.width, size.height, m_colors.BackgroundOf(m_settings.background));
+    m_freshVersion = m_canvas.Version();
 }
 
 void CChildView::ClearCanvas()
 {
     RecordWipe();
     m_canvas.Clear(Background());
+    m_freshVersion = m_canvas.Version();
 }
 
 CChildView::Surroundings CChildView::Measure() const
@@ -126,6 +128,7 @@ void CChildView::UpdateStatusLine(std::optional<Point> point)
     state.brushMode = m_pen.GetTool() == Tool::Brush;
     state.thickness = m_pen.Thickness();
     if (point) state.position = std::make_pair(point->x, m_canvas.Unfilled().height - point->y - 1);
+    state.keepFailedIn = m_keepFailedIn;
     m_services.SetStatusText(ComposeStatusLine(
         state, [this](const char* source) { return m_services.Translate(kStatusLineContext, source); }));
 }
@@ -138,6 +141,13 @@ bool CChildView::OnCmdMsg(int id)
     case cmd::HelpFile: OnHelpFile(); return true;
     case cmd::About: OnAbout(); return true;
     case cmd::EditUndo: Undo(); return true;
+    case cmd::Print:
+        if (HasCanvas()) m_services.PrintPicture(m_canvas.Canvas());  // as it is now: the dialog copies it
+        RequestRepaint();
+        return true;
+    case cmd::OpenPictures:
+        if (m_keeper) m_services.OpenFolder(m_keeper->Folder().string());
+        return true;
     default: return false;
     }
 }

@@ -8,6 +8,7 @@
 #include "anim/flip_book.h"
 #include "draw/colors.h"
 #include "draw/stamp.h"
+#include "keep/picture_keeper.h"
 #include "sound/tone_player.h"
 #include "view/canvas_store.h"
 #include "view/gesture.h"
@@ -73,6 +74,14 @@ public:
     // Timer 3: the rows of a fresh or cleared canvas that no drawing has written yet.
     static constexpr unsigned kCanvasFillTimer = 3;
     bool OnCmdMsg(int id);
+    // Where the pictures are kept as PNG files besides the slots (none: only the slots); not owned.
+    void SetPictureKeeper(PictureKeeper* keeper) { m_keeper = keeper; }
+    const PictureKeeper* Keeper() const { return m_keeper; }
+    // The end of the program: the picture on the canvas is kept, unless nothing was drawn since the
+    // last fresh canvas or the flip-book shows one of its files.
+    void KeepLastPicture();
+    // What became of a picture handed to the keeper (on the user-interface thread).
+    void OnPictureKept(const KeepResult& result);
     void OnSettings();
     void OnHowToPlay();
     void OnHelpFile();
@@ -108,6 +117,7 @@ private:
     std::optional<Point> ShownPosition() const;
     Ink CurrentInk() const { return {m_colors.line[m_pen.Color()], m_pen.Thickness(), m_pen.GetTool()}; }
     void SaveSlot(int slot);
+    bool Untouched() const { return m_canvas.Version() == m_freshVersion; }
     void LoadSlot(int slot);
     bool LoadFrame(const std::string& fileName);
     Bgr Background() const { return m_colors.BackgroundOf(m_settings.background); }
@@ -137,7 +147,10 @@ private:
         std::vector<std::uint8_t> pixels;
         std::uint64_t version = 0;  // the canvas's version after the stamp; 0: nothing kept
     } m_underStamp;
-    TonePlayer m_tonePlayer;  // started as the constructor's last step, stopped by the destructor
+    PictureKeeper* m_keeper = nullptr;
+    std::uint64_t m_freshVersion = 0;           // the canvas's version when it was last made fresh
+    std::optional<std::string> m_keepFailedIn;  // the folder the last picture could not be kept in
+    TonePlayer m_tonePlayer;                    // started as the constructor's last step, stopped by the destructor
 };
 
 }  // namespace kapu

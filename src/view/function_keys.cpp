@@ -52,8 +52,32 @@ void CChildView::SaveSlot(int slot)
 {
     if (!HasCanvas()) return;
     const CanvasRef canvas = m_canvas.Canvas();
-    (void)WriteBmp(canvas.width, canvas.height, canvas.pixels,
-                   SlotFileName(slot).c_str());  // a failed save changes nothing
+    const auto writeSlot = [&] {
+        (void)WriteBmp(canvas.width, canvas.height, canvas.pixels,
+                       SlotFileName(slot).c_str());  // a failed save changes nothing
+    };
+    // The same picture is kept as a PNG too: copied while the slot is written, encoded afterwards.
+    if (m_keeper)
+        m_keeper->Keep(canvas, writeSlot);
+    else
+        writeSlot();
+}
+
+void CChildView::KeepLastPicture()
+{
+    if (!m_keeper || !HasCanvas() || Untouched() || m_flipBook.Playing()) return;
+    m_keeper->Keep(m_canvas.Canvas());
+}
+
+void CChildView::OnPictureKept(const KeepResult& result)
+{
+    if (result.outcome == KeepResult::Outcome::AlreadyKept) return;
+    const std::optional<std::string> failedIn = result.outcome == KeepResult::Outcome::Failed && m_keeper
+                                                    ? std::optional(m_keeper->Folder().string())
+                                                    : std::nullopt;
+    if (failedIn == m_keepFailedIn) return;
+    m_keepFailedIn = failedIn;
+    UpdateStatusLine(m_gesture.Active() ? std::optional<Point>(m_gesture.CurPoint()) : std::nullopt);
 }
 
 void CChildView::LoadSlot(int slot)

@@ -24,15 +24,26 @@ const char* const kColorNames[8] = {KAPU_TR_NOOP("StatusLine", "青"),   KAPU_TR
 std::string ComposeStatusLine(const StatusState& state, const StatusTranslate& translate)
 {
     auto text = [&translate](const char* source) { return translate ? translate(source) : std::string(source); };
-    if (state.animating) return Fill(text(KAPU_TR_NOOP("StatusLine", "アニメーション 画像%1")), state.animFrame);
-    std::string line = text(kColorNames[state.color]);
-    line += ' ';
-    line += text(state.brushMode ? KAPU_TR_NOOP("StatusLine", "ブラシ") : KAPU_TR_NOOP("StatusLine", "ペン"));
-    line += ' ';
-    line += Fill(text(KAPU_TR_NOOP("StatusLine", "太さ %1")), state.thickness);
-    if (state.position) {
+    std::string line;
+    if (state.animating) {
+        line = Fill(text(KAPU_TR_NOOP("StatusLine", "アニメーション 画像%1")), state.animFrame);
+    } else {
+        line = text(kColorNames[state.color]);
         line += ' ';
-        line += Fill(text(KAPU_TR_NOOP("StatusLine", "位置(%1,%2)")), state.position->first, state.position->second);
+        line += text(state.brushMode ? KAPU_TR_NOOP("StatusLine", "ブラシ") : KAPU_TR_NOOP("StatusLine", "ペン"));
+        line += ' ';
+        line += Fill(text(KAPU_TR_NOOP("StatusLine", "太さ %1")), state.thickness);
+        if (state.position) {
+            line += ' ';
+            line +=
+                Fill(text(KAPU_TR_NOOP("StatusLine", "位置(%1,%2)")), state.position->first, state.position->second);
+        }
+    }
+    if (state.keepFailedIn) {
+        std::string notice = text(KAPU_TR_NOOP("StatusLine", "絵を %1 に残せませんでした"));
+        if (const std::size_t at = notice.find("%1"); at != std::string::npos)
+            notice.replace(at, 2, *state.keepFailedIn);
+        line += "  " + notice;
     }
     return line;
 }

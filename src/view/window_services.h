@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "draw/canvas.h"
 #include "settings/view_settings.h"
 
 namespace kapu {
@@ -42,6 +43,10 @@ public:
     virtual void ShowHowToPlay() = 0;
     virtual void RunAboutBox() = 0;
     virtual void OpenHelpFile(const char* fileName) = 0;
+    // The parent's commands: the picture on paper through the desktop's print dialog, and the folder the
+    // pictures are kept in, in the desktop's file manager.
+    virtual void PrintPicture(const CanvasRef& /*canvas*/) {}
+    virtual void OpenFolder(const std::string& /*folder*/) {}
 };
 
 }  // namespace kapu

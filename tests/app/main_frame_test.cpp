@@ -102,8 +102,16 @@ TEST(MainFrameTest, TitleMenusAndFixedSize)
         for (QAction* a : popup->menu()->actions()) out.emplace_back(a->text(), a->data().toInt());
         return out;
     };
+    // The parent's commands above Exit, with no key of their own (every letter is a note key); the pictures'
+    // folder only where pictures are kept.
     EXPECT_EQ(items(actions[0]),
-              (std::vector<std::pair<QString, int>>{{QString::fromUtf8("アプリケーションの終了(&X)"), 57665}}));
+              (std::vector<std::pair<QString, int>>{{QString::fromUtf8("絵のフォルダーを開く(&O)"), 32780},
+                                                    {QString::fromUtf8("印刷(&P)..."), 57607},
+                                                    {QString(), 0},
+                                                    {QString::fromUtf8("アプリケーションの終了(&X)"), 57665}}));
+    for (QAction* a : actions[0]->menu()->actions()) EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+    EXPECT_TRUE(actions[0]->menu()->actions()[2]->isSeparator());
+    EXPECT_FALSE(actions[0]->menu()->actions()[0]->isEnabled());
     EXPECT_EQ(items(actions[2]),
               (std::vector<std::pair<QString, int>>{{QString::fromUtf8("遊び方(&A)..."), 32775},
                                                     {QString::fromUtf8("ヘルプ(&H)..."), 32778},

@@ -247,7 +247,8 @@ private:
     void ActOnMenu(QWidget* popup)
     {
         auto* menu = qobject_cast<QMenu*>(popup);
-        // The File menu holds only Exit: a child there is taken back out.
+        // The File menu holds the parent's commands (the pictures' folder, printing, Exit): a child there is
+        // taken back out.
         if (!menu || menu->title().startsWith(QString::fromUtf8("ファイル")) || Chance(30))
             return Key(popup, Qt::Key_Escape);
         static const Qt::Key kKeys[] = {Qt::Key_A,  Qt::Key_H,    Qt::Key_V,    Qt::Key_Down,
@@ -379,8 +380,9 @@ int main(int argc, char** argv)
     // Sound into nothing, unless the caller chose where it goes.
     if (qEnvironmentVariableIsEmpty("PULSE_SERVER")) qputenv("PULSE_SERVER", "unix:/nonexistent/kapu-soak/native");
     if (qEnvironmentVariableIsEmpty("ALSA_CONFIG_PATH")) qputenv("ALSA_CONFIG_PATH", KAPU_SILENT_ASOUNDRC);
-    QTemporaryDir scratch;  // the picture slots and frames land here
+    QTemporaryDir scratch;  // the picture slots and frames land here, and the pictures kept as PNG files
     if (!scratch.isValid() || !QDir::setCurrent(scratch.path())) return 2;
+    options.pictures = scratch.filePath(QStringLiteral("Pictures")).toStdString();
     std::printf("soak: seed %u, up to %ld inputs%s%s%s\n", seed, inputs,
                 seconds > 0 ? (", " + std::to_string(seconds) + " s").c_str() : "",
                 options.childLock ? ", child lock" : "", options.stickyMouse ? ", sticky mouse" : "");

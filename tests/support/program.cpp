@@ -1,5 +1,7 @@
 #include "support/program.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -12,6 +14,7 @@ RunningProgram::RunningProgram(const Xvfb& x, const QProcessEnvironment& extraEn
     // The program's own Japanese, whatever the desktop running the tests speaks, unless the test says.
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.remove(name);
     env.insert("LANG", "C.UTF-8");
+    OwnPicturesFolder(env);
     for (const QString& key : extraEnv.keys()) env.insert(key, extraEnv.value(key));
     if (!Start(env, args)) return;
     const auto window = x.WaitForWindow(title);
@@ -29,7 +32,28 @@ void SilentSound(QProcessEnvironment& env, const QString& asoundrc)
 
 RunningProgram::RunningProgram(const QProcessEnvironment& env, const QStringList& args, bool keepErrors)
 {
-    m_started = Start(env, args, keepErrors);
+    QProcessEnvironment own = env;
+    OwnPicturesFolder(own);
+    m_started = Start(own, args, keepErrors);
+}
+
+RunningProgram::RunningProgram(const QProcessEnvironment& env, const QStringList& args, bool keepErrors,
+                               const QStringList& wrapper)
+    : m_wrapper(wrapper)
+{
+    QProcessEnvironment own = env;
+    OwnPicturesFolder(own);
+    m_started = Start(own, args, keepErrors);
+}
+
+void RunningProgram::OwnPicturesFolder(QProcessEnvironment& env) const
+{
+    const QString config = m_dir.filePath(QStringLiteral("config"));
+    QDir().mkpath(config);
+    QFile dirs(config + QStringLiteral("/user-dirs.dirs"));
+    if (dirs.open(QIODevice::WriteOnly))
+        dirs.write("XDG_PICTURES_DIR=\"" + m_dir.filePath(QStringLiteral("Pictures")).toUtf8() + "\"\n");
+    env.insert("XDG_CONFIG_HOME", config);
 }
 
 bool RunningProgram::Start(QProcessEnvironment env, const QStringList& args, bool keepErrors)
@@ -50,7 +74,10 @@ bool RunningProgram::Start(QProcessEnvironment env, const QStringList& args, boo
     } else {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     }
-    m_process.start(KAPU_BINARY, args);
+    if (m_wrapper.isEmpty())
+        m_process.start(KAPU_BINARY, args);
+    else
+        m_process.start(m_wrapper.first(), m_wrapper.mid(1) + QStringList{KAPU_BINARY} + args);
     return m_process.waitForStarted(kPatienceMs);
 }
 

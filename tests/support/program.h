@@ -17,17 +17,25 @@ void SilentSound(QProcessEnvironment& env, const QString& asoundrc = {});
 class RunningProgram {
 public:
     // Starts build/kapu on the display with a fresh temporary working directory, in Japanese unless
-    // `extraEnv` names a language; `title` is the main window's title in that language.
+    // `extraEnv` names a language; `title` is the main window's title in that language. The desktop's
+    // Pictures folder is the working directory's "Pictures" (a user-dirs.dirs of the program's own under
+    // "config"), unless `extraEnv` sets XDG_CONFIG_HOME.
     explicit RunningProgram(const Xvfb& x, const QProcessEnvironment& extraEnv = {}, const QStringList& args = {},
                             const QString& title = QString::fromUtf8("ノルカポ for Windows"));
     // Starts build/kapu with this environment (a compositor's): started once the process runs, since no X
     // server shows its window. With `keepErrors` its stderr is kept for Errors() instead of passed on.
     RunningProgram(const QProcessEnvironment& env, const QStringList& args, bool keepErrors = false);
+    // The same, the program started through `wrapper` (a command that ends by running its last arguments,
+    // the program and `args`, in its own place: `unshare ... sh -c '...; exec "$@"' sh`).
+    RunningProgram(const QProcessEnvironment& env, const QStringList& args, bool keepErrors,
+                   const QStringList& wrapper);
     ~RunningProgram();
 
     bool Started() const { return m_started; }
     const QString& Window() const { return m_window; }
     QString WorkDir() const { return m_dir.path(); }
+    // Where the program keeps its pictures unless told otherwise: WorkDir()/Pictures/KAPU.
+    QString PicturesDir() const { return m_dir.filePath(QStringLiteral("Pictures/KAPU")); }
     QProcess& Process() { return m_process; }
     // Waits until the process has ended by itself; false on timeout.
     bool WaitForExit(int timeoutMs);
@@ -38,11 +46,14 @@ public:
 
 private:
     bool Start(QProcessEnvironment env, const QStringList& args, bool keepErrors = false);
+    // A desktop whose Pictures folder is WorkDir()/Pictures, so that no test keeps a picture elsewhere.
+    void OwnPicturesFolder(QProcessEnvironment& env) const;
 
     QTemporaryDir m_dir;
     QProcess m_process;
     QString m_window;
     QString m_errors;
+    QStringList m_wrapper;
     bool m_started = false;
 };
 

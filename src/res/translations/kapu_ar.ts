@@ -170,6 +170,10 @@
         <source>遊び方</source>
         <translation>طريقة اللعب</translation>
     </message>
+    <message>
+        <source>絵はピクチャの KAPU にも残ります</source>
+        <translation>الرسومات أيضًا في الصور/KAPU</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -201,23 +205,17 @@
         <source>バージョン情報(&amp;V)...</source>
         <translation>&amp;عن KAPU...</translation>
     </message>
+    <message>
+        <source>絵のフォルダーを開く(&amp;O)</source>
+        <translation>&amp;فتح مجلد الرسومات</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;طباعة...</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
-    <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU لعبة رسم للأطفال الصغار: ارسم بالفأرة، واعزف على لوحة المفاتيح كأنها بيانو، واحتفظ بأربع
-رسومات (KAPU1.BMP .. KAPU4.BMP في المجلد الذي شُغّل منه).
-
-قفل الأطفال (--lock): تملأ النافذة الشاشة وتستأثر بلوحة المفاتيح والفأرة، فلا تعمل اختصارات سطح
-المكتب، ولا يُغلَق البرنامج مهما كتب الطفل أو نقر. للخروج، اضغط مع الاستمرار على Ctrl وShift
-واكتب q, u, i, t.</translation>
-    </message>
     <message>
         <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
         <translation>البدء بقفل الأطفال. للخروج، اضغط مع الاستمرار على Ctrl وShift واكتب q, u, i, t.</translation>
@@ -229,6 +227,41 @@
     <message>
         <source>ボタンを押したまま動かせない小さな手のために: 左クリックでペンを下ろし、もう一度の左クリックで上げます。右ボタンも同じように、直線の始まりを決めて、次のクリックで引きます。</source>
         <translation>لليد الصغيرة التي لا تستطيع تحريك الفأرة والزر مضغوط: نقرة بالزر الأيسر تُنزل القلم والنقرة اليسرى التالية ترفعه؛ وكذلك الزر الأيمن: نقرة تحدد بداية الخط المستقيم والتالية ترسمه.</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
+        <translation>KAPU لعبة رسم للأطفال الصغار: ارسم بالفأرة، واعزف على لوحة المفاتيح كأنها بيانو، واحتفظ بأربع
+رسومات (KAPU1.BMP .. KAPU4.BMP في المجلد الذي شُغّل منه).
+تُحفظ الرسومات المحفوظة، والرسمة الأخيرة عند الإنهاء، أيضًا ملفات PNG في KAPU داخل مجلد الصور.
+
+قفل الأطفال (--lock): تملأ النافذة الشاشة وتستأثر بلوحة المفاتيح والفأرة، فلا تعمل اختصارات سطح
+المكتب، ولا يُغلَق البرنامج مهما كتب الطفل أو نقر. للخروج، اضغط مع الاستمرار على Ctrl وShift
+واكتب q, u, i, t.</translation>
+    </message>
+    <message>
+        <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
+        <translation>المجلد الذي تُحفظ فيه الرسومات ملفات PNG (عادةً KAPU في مجلد الصور). none: لا تُحفظ ملفات PNG.</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>مجلد</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>印刷</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>プリンターが見つかりません。プリンターを設定してから、もう一度ためしてください。</source>
+        <translation>لم يُعثر على طابعة. اضبط طابعة ثم حاول مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -370,6 +403,10 @@
         <source>位置(%1,%2)</source>
         <translation>الموضع (%1,%2)</translation>
     </message>
+    <message>
+        <source>絵を %1 に残せませんでした</source>
+        <translation>تعذّر حفظ الرسمة في %1</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>
@@ -414,6 +451,18 @@
     <message>
         <source>ノルカポ for Windows</source>
         <translation>KAPU</translation>
+    </message>
+    <message>
+        <source>絵を印刷する
+印刷</source>
+        <translation>طباعة الرسمة
+طباعة</translation>
+    </message>
+    <message>
+        <source>とっておいた絵のフォルダーを開く
+絵のフォルダー</source>
+        <translation>فتح المجلد الذي تُحفظ فيه الرسومات
+مجلد الرسومات</translation>
     </message>
 </context>
 <context>

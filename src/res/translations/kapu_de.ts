@@ -170,6 +170,10 @@
         <source>遊び方</source>
         <translation>Spielanleitung</translation>
     </message>
+    <message>
+        <source>絵はピクチャの KAPU にも残ります</source>
+        <translation>Bilder auch in Bilder/KAPU</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -201,23 +205,17 @@
         <source>バージョン情報(&amp;V)...</source>
         <translation>Ü&amp;ber KAPU...</translation>
     </message>
+    <message>
+        <source>絵のフォルダーを開く(&amp;O)</source>
+        <translation>Bilder&amp;ordner öffnen</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
-    <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU ist ein Malspielzeug für kleine Kinder: mit der Maus malen, auf der Tastatur wie auf einem
-Klavier spielen und vier Bilder aufheben (KAPU1.BMP .. KAPU4.BMP im Ordner, aus dem es gestartet wurde).
-
-Kindersperre (--lock): Das Fenster füllt den Bildschirm und behält Tastatur und Maus für sich. Die
-Tastenkürzel der Arbeitsumgebung wirken nicht, und was ein Kind auch tippt oder klickt, beendet das
-Programm nicht. Zum Verlassen Strg und Umschalt gedrückt halten und q, u, i, t tippen.</translation>
-    </message>
     <message>
         <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
         <translation>Mit Kindersperre starten. Zum Verlassen Strg und Umschalt gedrückt halten und q, u, i, t tippen.</translation>
@@ -229,6 +227,41 @@ Programm nicht. Zum Verlassen Strg und Umschalt gedrückt halten und q, u, i, t 
     <message>
         <source>ボタンを押したまま動かせない小さな手のために: 左クリックでペンを下ろし、もう一度の左クリックで上げます。右ボタンも同じように、直線の始まりを決めて、次のクリックで引きます。</source>
         <translation>Für kleine Hände, die beim Bewegen keine Taste halten können: Ein Linksklick setzt den Stift auf, der nächste Linksklick hebt ihn ab. Die rechte Taste ebenso: ein Klick setzt den Anfang der geraden Linie, der nächste zieht sie.</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
+        <translation>KAPU ist ein Malspielzeug für kleine Kinder: mit der Maus malen, auf der Tastatur wie auf einem
+Klavier spielen und vier Bilder aufheben (KAPU1.BMP .. KAPU4.BMP im Ordner, aus dem es gestartet wurde).
+Aufgehobene Bilder und das Bild am Ende werden außerdem als PNG-Dateien in KAPU im Ordner Bilder aufbewahrt.
+
+Kindersperre (--lock): Das Fenster füllt den Bildschirm und behält Tastatur und Maus für sich. Die
+Tastenkürzel der Arbeitsumgebung wirken nicht, und was ein Kind auch tippt oder klickt, beendet das
+Programm nicht. Zum Verlassen Strg und Umschalt gedrückt halten und q, u, i, t tippen.</translation>
+    </message>
+    <message>
+        <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
+        <translation>Der Ordner, in dem die Bilder als PNG-Dateien aufgehoben werden (sonst KAPU im Ordner Bilder). none: keine PNG-Dateien.</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>印刷</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>プリンターが見つかりません。プリンターを設定してから、もう一度ためしてください。</source>
+        <translation>Kein Drucker gefunden. Richten Sie einen Drucker ein und versuchen Sie es noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -370,6 +403,10 @@ Programm nicht. Zum Verlassen Strg und Umschalt gedrückt halten und q, u, i, t 
         <source>位置(%1,%2)</source>
         <translation>Position (%1,%2)</translation>
     </message>
+    <message>
+        <source>絵を %1 に残せませんでした</source>
+        <translation>Bild konnte nicht in %1 aufgehoben werden</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>
@@ -414,6 +451,18 @@ Beenden</translation>
     <message>
         <source>ノルカポ for Windows</source>
         <translation>KAPU</translation>
+    </message>
+    <message>
+        <source>絵を印刷する
+印刷</source>
+        <translation>Das Bild drucken
+Drucken</translation>
+    </message>
+    <message>
+        <source>とっておいた絵のフォルダーを開く
+絵のフォルダー</source>
+        <translation>Den Ordner mit den aufgehobenen Bildern öffnen
+Bilderordner</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,10 @@
         <source>Ctrl+Z, Alt+BS</source>
         <translation>Ctrl+Z, Alt+BS</translation>
     </message>
+    <message>
+        <source>絵はピクチャの KAPU にも残ります</source>
+        <translation>Pictures also go to Pictures/KAPU</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -201,23 +205,17 @@
         <source>バージョン情報(&amp;V)...</source>
         <translation>&amp;About KAPU...</translation>
     </message>
+    <message>
+        <source>絵のフォルダーを開く(&amp;O)</source>
+        <translation>&amp;Open Pictures Folder</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
-    <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU, a drawing toy for very young children: draw with the mouse, play the keyboard like a
-piano, and keep four pictures (KAPU1.BMP .. KAPU4.BMP in the folder it is started from).
-
-Child lock (--lock): the window fills the screen and holds the keyboard and the mouse, so that the
-desktop&apos;s shortcuts do not act and nothing a child types or clicks ends the program. To leave it, hold
-Ctrl and Shift together and type q, u, i, t.</translation>
-    </message>
     <message>
         <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
         <translation>Start in child lock. To leave it, hold Ctrl and Shift and type q, u, i, t.</translation>
@@ -229,6 +227,41 @@ Ctrl and Shift together and type q, u, i, t.</translation>
     <message>
         <source>ボタンを押したまま動かせない小さな手のために: 左クリックでペンを下ろし、もう一度の左クリックで上げます。右ボタンも同じように、直線の始まりを決めて、次のクリックで引きます。</source>
         <translation>For hands that cannot hold a button while moving: a left click puts the pen down and the next left click lifts it; the right button likewise anchors and fixes the straight line.</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
+        <translation>KAPU, a drawing toy for very young children: draw with the mouse, play the keyboard like a
+piano, and keep four pictures (KAPU1.BMP .. KAPU4.BMP in the folder it is started from).
+Saved pictures, and the picture on the canvas at the end, are also kept as PNG files in KAPU in the Pictures folder.
+
+Child lock (--lock): the window fills the screen and holds the keyboard and the mouse, so that the
+desktop&apos;s shortcuts do not act and nothing a child types or clicks ends the program. To leave it, hold
+Ctrl and Shift together and type q, u, i, t.</translation>
+    </message>
+    <message>
+        <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
+        <translation>The folder the pictures are kept in as PNG files (usually KAPU in the Pictures folder). none: keep no PNG files.</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>folder</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>プリンターが見つかりません。プリンターを設定してから、もう一度ためしてください。</source>
+        <translation>No printer was found. Set up a printer, then try again.</translation>
     </message>
 </context>
 <context>
@@ -370,6 +403,10 @@ Ctrl and Shift together and type q, u, i, t.</translation>
         <source>位置(%1,%2)</source>
         <translation>at (%1,%2)</translation>
     </message>
+    <message>
+        <source>絵を %1 に残せませんでした</source>
+        <translation>Could not keep the picture in %1</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>
@@ -414,6 +451,18 @@ Exit</translation>
     <message>
         <source>ノルカポ for Windows</source>
         <translation>KAPU</translation>
+    </message>
+    <message>
+        <source>絵を印刷する
+印刷</source>
+        <translation>Print the picture
+Print</translation>
+    </message>
+    <message>
+        <source>とっておいた絵のフォルダーを開く
+絵のフォルダー</source>
+        <translation>Open the folder the pictures are kept in
+Pictures folder</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,10 @@
         <source>遊び方</source>
         <translation>Cómo jugar</translation>
     </message>
+    <message>
+        <source>絵はピクチャの KAPU にも残ります</source>
+        <translation>Dibujos también en Imágenes/KAPU</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -201,23 +205,17 @@
         <source>バージョン情報(&amp;V)...</source>
         <translation>&amp;Acerca de KAPU...</translation>
     </message>
+    <message>
+        <source>絵のフォルダーを開く(&amp;O)</source>
+        <translation>&amp;Abrir la carpeta de dibujos</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
-    <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU es un juguete de dibujo para niños pequeños: dibujar con el ratón, tocar el teclado como un
-piano y guardar cuatro dibujos (KAPU1.BMP .. KAPU4.BMP en la carpeta desde la que se inicia).
-
-Bloqueo infantil (--lock): la ventana ocupa toda la pantalla y retiene el teclado y el ratón, así que los
-atajos del escritorio no funcionan y nada de lo que el niño teclee o pulse cierra el programa. Para
-salir, mantenga pulsadas Ctrl y Mayús y escriba q, u, i, t.</translation>
-    </message>
     <message>
         <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
         <translation>Iniciar con el bloqueo infantil. Para salir, mantenga pulsadas Ctrl y Mayús y escriba q, u, i, t.</translation>
@@ -229,6 +227,41 @@ salir, mantenga pulsadas Ctrl y Mayús y escriba q, u, i, t.</translation>
     <message>
         <source>ボタンを押したまま動かせない小さな手のために: 左クリックでペンを下ろし、もう一度の左クリックで上げます。右ボタンも同じように、直線の始まりを決めて、次のクリックで引きます。</source>
         <translation>Para manos pequeñas que no pueden mover el ratón con un botón pulsado: un clic izquierdo baja el lápiz y el siguiente clic izquierdo lo levanta; igualmente, un clic derecho fija el inicio de la línea recta y el siguiente la traza.</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
+        <translation>KAPU es un juguete de dibujo para niños pequeños: dibujar con el ratón, tocar el teclado como un
+piano y guardar cuatro dibujos (KAPU1.BMP .. KAPU4.BMP en la carpeta desde la que se inicia).
+Los dibujos guardados, y el que queda al final, se guardan también como PNG en KAPU, en la carpeta Imágenes.
+
+Bloqueo infantil (--lock): la ventana ocupa toda la pantalla y retiene el teclado y el ratón, así que los
+atajos del escritorio no funcionan y nada de lo que el niño teclee o pulse cierra el programa. Para
+salir, mantenga pulsadas Ctrl y Mayús y escriba q, u, i, t.</translation>
+    </message>
+    <message>
+        <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
+        <translation>La carpeta donde se guardan los dibujos como archivos PNG (si no, KAPU en la carpeta Imágenes). none: ningún archivo PNG.</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>印刷</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>プリンターが見つかりません。プリンターを設定してから、もう一度ためしてください。</source>
+        <translation>No se encontró ninguna impresora. Configure una impresora y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -370,6 +403,10 @@ salir, mantenga pulsadas Ctrl y Mayús y escriba q, u, i, t.</translation>
         <source>位置(%1,%2)</source>
         <translation>posición (%1,%2)</translation>
     </message>
+    <message>
+        <source>絵を %1 に残せませんでした</source>
+        <translation>No se pudo guardar el dibujo en %1</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>
@@ -414,6 +451,18 @@ Salir</translation>
     <message>
         <source>ノルカポ for Windows</source>
         <translation>KAPU</translation>
+    </message>
+    <message>
+        <source>絵を印刷する
+印刷</source>
+        <translation>Imprimir el dibujo
+Imprimir</translation>
+    </message>
+    <message>
+        <source>とっておいた絵のフォルダーを開く
+絵のフォルダー</source>
+        <translation>Abrir la carpeta donde se guardan los dibujos
+Carpeta de dibujos</translation>
     </message>
 </context>
 <context>

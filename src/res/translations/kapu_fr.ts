@@ -170,6 +170,10 @@
         <source>遊び方</source>
         <translation>Comment jouer</translation>
     </message>
+    <message>
+        <source>絵はピクチャの KAPU にも残ります</source>
+        <translation>Dessins aussi dans Images/KAPU</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -201,23 +205,17 @@
         <source>バージョン情報(&amp;V)...</source>
         <translation>À &amp;propos de KAPU...</translation>
     </message>
+    <message>
+        <source>絵のフォルダーを開く(&amp;O)</source>
+        <translation>&amp;Ouvrir le dossier des dessins</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
-    <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU est un jouet de dessin pour les tout-petits : dessiner avec la souris, jouer du clavier comme d&apos;un
-piano et garder quatre dessins (KAPU1.BMP .. KAPU4.BMP dans le dossier d&apos;où il est lancé).
-
-Verrou enfant (--lock) : la fenêtre remplit l&apos;écran et garde le clavier et la souris pour elle ; les
-raccourcis du bureau n&apos;agissent pas et rien de ce qu&apos;un enfant tape ou clique ne ferme le programme.
-Pour en sortir, maintenir Ctrl et Maj enfoncées et taper q, u, i, t.</translation>
-    </message>
     <message>
         <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
         <translation>Démarrer avec le verrou enfant. Pour en sortir, maintenir Ctrl et Maj et taper q, u, i, t.</translation>
@@ -229,6 +227,41 @@ Pour en sortir, maintenir Ctrl et Maj enfoncées et taper q, u, i, t.</translati
     <message>
         <source>ボタンを押したまま動かせない小さな手のために: 左クリックでペンを下ろし、もう一度の左クリックで上げます。右ボタンも同じように、直線の始まりを決めて、次のクリックで引きます。</source>
         <translation>Pour les petites mains qui ne peuvent pas garder un bouton enfoncé en bougeant : un clic gauche pose le stylo, le clic gauche suivant le lève ; de même, un clic droit fixe le début de la ligne droite et le suivant la trace.</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
+        <translation>KAPU est un jouet de dessin pour les tout-petits : dessiner avec la souris, jouer du clavier comme d&apos;un
+piano et garder quatre dessins (KAPU1.BMP .. KAPU4.BMP dans le dossier d&apos;où il est lancé).
+Les dessins gardés, et celui du canevas à la fin, vont aussi en PNG dans KAPU, dans le dossier Images.
+
+Verrou enfant (--lock) : la fenêtre remplit l&apos;écran et garde le clavier et la souris pour elle ; les
+raccourcis du bureau n&apos;agissent pas et rien de ce qu&apos;un enfant tape ou clique ne ferme le programme.
+Pour en sortir, maintenir Ctrl et Maj enfoncées et taper q, u, i, t.</translation>
+    </message>
+    <message>
+        <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
+        <translation>Le dossier où les dessins sont gardés en fichiers PNG (sinon KAPU dans le dossier Images). none : aucun fichier PNG.</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>dossier</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>印刷</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>プリンターが見つかりません。プリンターを設定してから、もう一度ためしてください。</source>
+        <translation>Aucune imprimante trouvée. Installez une imprimante, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -370,6 +403,10 @@ Pour en sortir, maintenir Ctrl et Maj enfoncées et taper q, u, i, t.</translati
         <source>位置(%1,%2)</source>
         <translation>position (%1,%2)</translation>
     </message>
+    <message>
+        <source>絵を %1 に残せませんでした</source>
+        <translation>Impossible de garder le dessin dans %1</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>
@@ -414,6 +451,18 @@ Quitter</translation>
     <message>
         <source>ノルカポ for Windows</source>
         <translation>KAPU</translation>
+    </message>
+    <message>
+        <source>絵を印刷する
+印刷</source>
+        <translation>Imprimer le dessin
+Imprimer</translation>
+    </message>
+    <message>
+        <source>とっておいた絵のフォルダーを開く
+絵のフォルダー</source>
+        <translation>Ouvrir le dossier où les dessins sont gardés
+Dossier des dessins</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,10 @@
         <source>遊び方</source>
         <translation>איך משחקים</translation>
     </message>
+    <message>
+        <source>絵はピクチャの KAPU にも残ります</source>
+        <translation>הציורים גם בתמונות/KAPU</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -201,23 +205,17 @@
         <source>バージョン情報(&amp;V)...</source>
         <translation>&amp;אודות KAPU...</translation>
     </message>
+    <message>
+        <source>絵のフォルダーを開く(&amp;O)</source>
+        <translation>&amp;פתיחת תיקיית הציורים</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;הדפסה...</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
-    <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU הוא צעצוע ציור לילדים קטנים: מציירים בעכבר, מנגנים במקלדת כמו בפסנתר ושומרים ארבעה
-ציורים (KAPU1.BMP .. KAPU4.BMP בתיקייה שממנה הופעל).
-
-נעילת ילדים (--lock): החלון ממלא את המסך ומחזיק את המקלדת והעכבר, כך שקיצורי הדרך של שולחן
-העבודה לא פועלים ושום דבר שהילד מקליד או לוחץ לא סוגר את התוכנית. כדי לצאת, יש להחזיק
-Ctrl ו-Shift ולהקליד q, u, i, t.</translation>
-    </message>
     <message>
         <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
         <translation>הפעלה בנעילת ילדים. כדי לצאת, יש להחזיק Ctrl ו-Shift ולהקליד q, u, i, t.</translation>
@@ -229,6 +227,41 @@ Ctrl ו-Shift ולהקליד q, u, i, t.</translation>
     <message>
         <source>ボタンを押したまま動かせない小さな手のために: 左クリックでペンを下ろし、もう一度の左クリックで上げます。右ボタンも同じように、直線の始まりを決めて、次のクリックで引きます。</source>
         <translation>לידיים קטנות שעוד לא מזיזות את העכבר כשלחצן לחוץ: לחיצה שמאלית מורידה את העט והלחיצה השמאלית הבאה מרימה אותו; כך גם הלחצן הימני: לחיצה קובעת את תחילת הקו הישר והלחיצה הבאה מציירת אותו.</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
+        <translation>KAPU הוא צעצוע ציור לילדים קטנים: מציירים בעכבר, מנגנים במקלדת כמו בפסנתר ושומרים ארבעה
+ציורים (KAPU1.BMP .. KAPU4.BMP בתיקייה שממנה הופעל).
+ציורים שנשמרו, והציור שעל הבד בסיום, נשמרים גם כקובצי PNG בתיקייה KAPU שבתיקיית התמונות.
+
+נעילת ילדים (--lock): החלון ממלא את המסך ומחזיק את המקלדת והעכבר, כך שקיצורי הדרך של שולחן
+העבודה לא פועלים ושום דבר שהילד מקליד או לוחץ לא סוגר את התוכנית. כדי לצאת, יש להחזיק
+Ctrl ו-Shift ולהקליד q, u, i, t.</translation>
+    </message>
+    <message>
+        <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
+        <translation>התיקייה שבה הציורים נשמרים כקובצי PNG (בדרך כלל KAPU בתיקיית התמונות). none: ללא קובצי PNG.</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>תיקייה</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>印刷</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>プリンターが見つかりません。プリンターを設定してから、もう一度ためしてください。</source>
+        <translation>לא נמצאה מדפסת. יש להגדיר מדפסת ולנסות שוב.</translation>
     </message>
 </context>
 <context>
@@ -370,6 +403,10 @@ Ctrl ו-Shift ולהקליד q, u, i, t.</translation>
         <source>位置(%1,%2)</source>
         <translation>מיקום (%1,%2)</translation>
     </message>
+    <message>
+        <source>絵を %1 に残せませんでした</source>
+        <translation>לא ניתן היה לשמור את הציור ב־%1</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>
@@ -414,6 +451,18 @@ Ctrl ו-Shift ולהקליד q, u, i, t.</translation>
     <message>
         <source>ノルカポ for Windows</source>
         <translation>KAPU</translation>
+    </message>
+    <message>
+        <source>絵を印刷する
+印刷</source>
+        <translation>הדפסת הציור
+הדפסה</translation>
+    </message>
+    <message>
+        <source>とっておいた絵のフォルダーを開く
+絵のフォルダー</source>
+        <translation>פתיחת התיקייה שבה נשמרים הציורים
+תיקיית הציורים</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,10 @@
         <source>遊び方</source>
         <translation>Come si gioca</translation>
     </message>
+    <message>
+        <source>絵はピクチャの KAPU にも残ります</source>
+        <translation>Disegni anche in Immagini/KAPU</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -201,23 +205,17 @@
         <source>バージョン情報(&amp;V)...</source>
         <translation>&amp;Informazioni su KAPU...</translation>
     </message>
+    <message>
+        <source>絵のフォルダーを開く(&amp;O)</source>
+        <translation>&amp;Apri la cartella dei disegni</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>Stam&amp;pa...</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
-    <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU è un giocattolo da disegno per bambini piccoli: disegnare con il mouse, suonare la tastiera come
-un pianoforte e tenere quattro disegni (KAPU1.BMP .. KAPU4.BMP nella cartella da cui è avviato).
-
-Blocco bambini (--lock): la finestra riempie lo schermo e tiene per sé tastiera e mouse, così le
-scorciatoie del desktop non funzionano e nulla di ciò che un bambino digita o clicca chiude il programma.
-Per uscire, tenere premuti Ctrl e Maiusc e digitare q, u, i, t.</translation>
-    </message>
     <message>
         <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
         <translation>Avvia con il blocco bambini. Per uscire, tenere premuti Ctrl e Maiusc e digitare q, u, i, t.</translation>
@@ -229,6 +227,41 @@ Per uscire, tenere premuti Ctrl e Maiusc e digitare q, u, i, t.</translation>
     <message>
         <source>ボタンを押したまま動かせない小さな手のために: 左クリックでペンを下ろし、もう一度の左クリックで上げます。右ボタンも同じように、直線の始まりを決めて、次のクリックで引きます。</source>
         <translation>Per le manine che non riescono a muovere il mouse tenendo premuto un tasto: un clic sinistro appoggia la penna e il clic sinistro successivo la solleva; allo stesso modo un clic destro fissa l&apos;inizio della linea retta e il successivo la traccia.</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
+        <translation>KAPU è un giocattolo da disegno per bambini piccoli: disegnare con il mouse, suonare la tastiera come
+un pianoforte e tenere quattro disegni (KAPU1.BMP .. KAPU4.BMP nella cartella da cui è avviato).
+I disegni conservati, e quello rimasto alla fine, vanno anche in PNG in KAPU nella cartella Immagini.
+
+Blocco bambini (--lock): la finestra riempie lo schermo e tiene per sé tastiera e mouse, così le
+scorciatoie del desktop non funzionano e nulla di ciò che un bambino digita o clicca chiude il programma.
+Per uscire, tenere premuti Ctrl e Maiusc e digitare q, u, i, t.</translation>
+    </message>
+    <message>
+        <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
+        <translation>La cartella in cui i disegni sono conservati come file PNG (di solito KAPU nella cartella Immagini). none: nessun file PNG.</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>cartella</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>印刷</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>プリンターが見つかりません。プリンターを設定してから、もう一度ためしてください。</source>
+        <translation>Nessuna stampante trovata. Configura una stampante e riprova.</translation>
     </message>
 </context>
 <context>
@@ -370,6 +403,10 @@ Per uscire, tenere premuti Ctrl e Maiusc e digitare q, u, i, t.</translation>
         <source>位置(%1,%2)</source>
         <translation>posizione (%1,%2)</translation>
     </message>
+    <message>
+        <source>絵を %1 に残せませんでした</source>
+        <translation>Impossibile conservare il disegno in %1</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>
@@ -414,6 +451,18 @@ Esci</translation>
     <message>
         <source>ノルカポ for Windows</source>
         <translation>KAPU</translation>
+    </message>
+    <message>
+        <source>絵を印刷する
+印刷</source>
+        <translation>Stampa il disegno
+Stampa</translation>
+    </message>
+    <message>
+        <source>とっておいた絵のフォルダーを開く
+絵のフォルダー</source>
+        <translation>Apri la cartella in cui sono conservati i disegni
+Cartella dei disegni</translation>
     </message>
 </context>
 <context>

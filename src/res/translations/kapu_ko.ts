@@ -170,6 +170,10 @@
         <source>遊び方</source>
         <translation>노는 방법</translation>
     </message>
+    <message>
+        <source>絵はピクチャの KAPU にも残ります</source>
+        <translation>그림은 사진/KAPU에도 남습니다</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -201,23 +205,17 @@
         <source>バージョン情報(&amp;V)...</source>
         <translation>KAPU 정보(&amp;V)...</translation>
     </message>
+    <message>
+        <source>絵のフォルダーを開く(&amp;O)</source>
+        <translation>그림 폴더 열기(&amp;O)</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>인쇄(&amp;P)...</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
-    <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU는 어린아이를 위한 그림 그리기 장난감입니다. 마우스로 그림을 그리고, 키보드를 피아노처럼 치고,
-그림을 네 장까지 보관할 수 있습니다(실행한 폴더의 KAPU1.BMP ~ KAPU4.BMP).
-
-어린이 잠금(--lock): 창이 화면을 가득 채우고 키보드와 마우스를 독차지하므로, 바탕 화면의
-단축키가 듣지 않고, 아이가 무엇을 누르거나 어디를 클릭해도 프로그램이 끝나지 않습니다.
-끝내려면 Ctrl과 Shift를 누른 채로 q, u, i, t를 차례로 누르세요.</translation>
-    </message>
     <message>
         <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
         <translation>어린이 잠금으로 시작합니다. 끝내려면 Ctrl과 Shift를 누른 채로 q, u, i, t를 누르세요.</translation>
@@ -229,6 +227,41 @@
     <message>
         <source>ボタンを押したまま動かせない小さな手のために: 左クリックでペンを下ろし、もう一度の左クリックで上げます。右ボタンも同じように、直線の始まりを決めて、次のクリックで引きます。</source>
         <translation>버튼을 누른 채로 움직이지 못하는 작은 손을 위해: 왼쪽 클릭으로 펜을 내리고, 다시 왼쪽 클릭하면 펜을 듭니다. 오른쪽 버튼도 마찬가지로 클릭으로 직선의 시작점을 정하고, 다음 클릭으로 긋습니다.</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
+        <translation>KAPU는 어린아이를 위한 그림 그리기 장난감입니다. 마우스로 그림을 그리고, 키보드를 피아노처럼 치고,
+그림을 네 장까지 보관할 수 있습니다(실행한 폴더의 KAPU1.BMP ~ KAPU4.BMP).
+보관한 그림과 끝날 때의 그림은 사진 폴더의 KAPU에도 PNG로 남습니다.
+
+어린이 잠금(--lock): 창이 화면을 가득 채우고 키보드와 마우스를 독차지하므로, 바탕 화면의
+단축키가 듣지 않고, 아이가 무엇을 누르거나 어디를 클릭해도 프로그램이 끝나지 않습니다.
+끝내려면 Ctrl과 Shift를 누른 채로 q, u, i, t를 차례로 누르세요.</translation>
+    </message>
+    <message>
+        <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
+        <translation>그림을 PNG 파일로 보관할 폴더(보통 사진 폴더의 KAPU). none: PNG 파일을 남기지 않습니다.</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>폴더</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>印刷</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>プリンターが見つかりません。プリンターを設定してから、もう一度ためしてください。</source>
+        <translation>프린터를 찾을 수 없습니다. 프린터를 설정한 뒤 다시 해 보세요.</translation>
     </message>
 </context>
 <context>
@@ -370,6 +403,10 @@
         <source>位置(%1,%2)</source>
         <translation>위치(%1,%2)</translation>
     </message>
+    <message>
+        <source>絵を %1 に残せませんでした</source>
+        <translation>그림을 %1에 보관하지 못했습니다</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>
@@ -414,6 +451,18 @@ KAPU 정보</translation>
     <message>
         <source>ノルカポ for Windows</source>
         <translation>KAPU</translation>
+    </message>
+    <message>
+        <source>絵を印刷する
+印刷</source>
+        <translation>그림을 인쇄합니다
+인쇄</translation>
+    </message>
+    <message>
+        <source>とっておいた絵のフォルダーを開く
+絵のフォルダー</source>
+        <translation>그림을 보관한 폴더를 엽니다
+그림 폴더</translation>
     </message>
 </context>
 <context>

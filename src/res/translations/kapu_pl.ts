@@ -170,6 +170,10 @@
         <source>遊び方</source>
         <translation>Jak się bawić</translation>
     </message>
+    <message>
+        <source>絵はピクチャの KAPU にも残ります</source>
+        <translation>Rysunki także w Obrazy/KAPU</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -201,23 +205,17 @@
         <source>バージョン情報(&amp;V)...</source>
         <translation>&amp;O programie KAPU...</translation>
     </message>
+    <message>
+        <source>絵のフォルダーを開く(&amp;O)</source>
+        <translation>&amp;Otwórz folder rysunków</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;Drukuj...</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
-    <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU to zabawka do rysowania dla najmłodszych: rysowanie myszą, granie na klawiaturze jak na
-pianinie i cztery zapamiętane rysunki (KAPU1.BMP .. KAPU4.BMP w folderze, z którego go uruchomiono).
-
-Blokada dziecięca (--lock): okno wypełnia ekran i zatrzymuje klawiaturę i mysz dla siebie, więc skróty
-pulpitu nie działają, a nic, co dziecko wpisze lub kliknie, nie zamyka programu. Aby wyjść, przytrzymaj
-Ctrl i Shift i wpisz q, u, i, t.</translation>
-    </message>
     <message>
         <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
         <translation>Uruchom z blokadą dziecięcą. Aby wyjść, przytrzymaj Ctrl i Shift i wpisz q, u, i, t.</translation>
@@ -229,6 +227,41 @@ Ctrl i Shift i wpisz q, u, i, t.</translation>
     <message>
         <source>ボタンを押したまま動かせない小さな手のために: 左クリックでペンを下ろし、もう一度の左クリックで上げます。右ボタンも同じように、直線の始まりを決めて、次のクリックで引きます。</source>
         <translation>Dla małych rączek, które nie potrafią ruszać myszą z wciśniętym przyciskiem: kliknięcie lewym przyciskiem opuszcza pióro, następne kliknięcie lewym je podnosi; tak samo prawy przycisk: kliknięcie wyznacza początek prostej linii, następne ją rysuje.</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
+        <translation>KAPU to zabawka do rysowania dla najmłodszych: rysowanie myszą, granie na klawiaturze jak na
+pianinie i cztery zapamiętane rysunki (KAPU1.BMP .. KAPU4.BMP w folderze, z którego go uruchomiono).
+Zachowane rysunki i rysunek z końca zabawy trafiają też jako pliki PNG do KAPU w folderze Obrazy.
+
+Blokada dziecięca (--lock): okno wypełnia ekran i zatrzymuje klawiaturę i mysz dla siebie, więc skróty
+pulpitu nie działają, a nic, co dziecko wpisze lub kliknie, nie zamyka programu. Aby wyjść, przytrzymaj
+Ctrl i Shift i wpisz q, u, i, t.</translation>
+    </message>
+    <message>
+        <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
+        <translation>Folder, w którym rysunki są zachowywane jako pliki PNG (zwykle KAPU w folderze Obrazy). none: bez plików PNG.</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>folder</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>印刷</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>プリンターが見つかりません。プリンターを設定してから、もう一度ためしてください。</source>
+        <translation>Nie znaleziono drukarki. Skonfiguruj drukarkę i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
@@ -370,6 +403,10 @@ Ctrl i Shift i wpisz q, u, i, t.</translation>
         <source>位置(%1,%2)</source>
         <translation>pozycja (%1,%2)</translation>
     </message>
+    <message>
+        <source>絵を %1 に残せませんでした</source>
+        <translation>Nie udało się zachować rysunku w %1</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>
@@ -414,6 +451,18 @@ Zakończ</translation>
     <message>
         <source>ノルカポ for Windows</source>
         <translation>KAPU</translation>
+    </message>
+    <message>
+        <source>絵を印刷する
+印刷</source>
+        <translation>Wydrukuj rysunek
+Drukuj</translation>
+    </message>
+    <message>
+        <source>とっておいた絵のフォルダーを開く
+絵のフォルダー</source>
+        <translation>Otwórz folder, w którym są zachowane rysunki
+Folder rysunków</translation>
     </message>
 </context>
 <context>

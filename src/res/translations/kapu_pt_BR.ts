@@ -170,6 +170,10 @@
         <source>遊び方</source>
         <translation>Como brincar</translation>
     </message>
+    <message>
+        <source>絵はピクチャの KAPU にも残ります</source>
+        <translation>Desenhos também em Imagens/KAPU</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -201,23 +205,17 @@
         <source>バージョン情報(&amp;V)...</source>
         <translation>&amp;Sobre o KAPU...</translation>
     </message>
+    <message>
+        <source>絵のフォルダーを開く(&amp;O)</source>
+        <translation>&amp;Abrir a pasta dos desenhos</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
-    <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU é um brinquedo de desenho para crianças pequenas: desenhar com o mouse, tocar o teclado como um
-piano e guardar quatro desenhos (KAPU1.BMP .. KAPU4.BMP na pasta de onde ele foi aberto).
-
-Bloqueio infantil (--lock): a janela ocupa a tela inteira e segura o teclado e o mouse, então os atalhos
-da área de trabalho não funcionam e nada que a criança digite ou clique fecha o programa. Para sair,
-segure Ctrl e Shift e digite q, u, i, t.</translation>
-    </message>
     <message>
         <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
         <translation>Iniciar com o bloqueio infantil. Para sair, segure Ctrl e Shift e digite q, u, i, t.</translation>
@@ -229,6 +227,41 @@ segure Ctrl e Shift e digite q, u, i, t.</translation>
     <message>
         <source>ボタンを押したまま動かせない小さな手のために: 左クリックでペンを下ろし、もう一度の左クリックで上げます。右ボタンも同じように、直線の始まりを決めて、次のクリックで引きます。</source>
         <translation>Para mãos pequenas que não conseguem mover o mouse segurando um botão: um clique esquerdo abaixa o lápis e o clique esquerdo seguinte o levanta; da mesma forma, um clique direito fixa o início da linha reta e o seguinte a traça.</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
+        <translation>KAPU é um brinquedo de desenho para crianças pequenas: desenhar com o mouse, tocar o teclado como um
+piano e guardar quatro desenhos (KAPU1.BMP .. KAPU4.BMP na pasta de onde ele foi aberto).
+Os desenhos guardados, e o que fica no fim, vão também como PNG para KAPU, na pasta Imagens.
+
+Bloqueio infantil (--lock): a janela ocupa a tela inteira e segura o teclado e o mouse, então os atalhos
+da área de trabalho não funcionam e nada que a criança digite ou clique fecha o programa. Para sair,
+segure Ctrl e Shift e digite q, u, i, t.</translation>
+    </message>
+    <message>
+        <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
+        <translation>A pasta onde os desenhos são guardados como arquivos PNG (normalmente KAPU na pasta Imagens). none: nenhum arquivo PNG.</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>pasta</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>印刷</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>プリンターが見つかりません。プリンターを設定してから、もう一度ためしてください。</source>
+        <translation>Nenhuma impressora encontrada. Configure uma impressora e tente de novo.</translation>
     </message>
 </context>
 <context>
@@ -370,6 +403,10 @@ segure Ctrl e Shift e digite q, u, i, t.</translation>
         <source>位置(%1,%2)</source>
         <translation>posição (%1,%2)</translation>
     </message>
+    <message>
+        <source>絵を %1 に残せませんでした</source>
+        <translation>Não foi possível guardar o desenho em %1</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>
@@ -414,6 +451,18 @@ Sair</translation>
     <message>
         <source>ノルカポ for Windows</source>
         <translation>KAPU</translation>
+    </message>
+    <message>
+        <source>絵を印刷する
+印刷</source>
+        <translation>Imprimir o desenho
+Imprimir</translation>
+    </message>
+    <message>
+        <source>とっておいた絵のフォルダーを開く
+絵のフォルダー</source>
+        <translation>Abrir a pasta onde os desenhos são guardados
+Pasta dos desenhos</translation>
     </message>
 </context>
 <context>

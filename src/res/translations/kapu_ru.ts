@@ -170,6 +170,10 @@
         <source>遊び方</source>
         <translation>Как играть</translation>
     </message>
+    <message>
+        <source>絵はピクチャの KAPU にも残ります</source>
+        <translation>Рисунки также в Изображения/KAPU</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -201,23 +205,17 @@
         <source>バージョン情報(&amp;V)...</source>
         <translation>&amp;О программе KAPU...</translation>
     </message>
+    <message>
+        <source>絵のフォルダーを開く(&amp;O)</source>
+        <translation>&amp;Открыть папку рисунков</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;Печать...</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
-    <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU — игрушка для рисования для самых маленьких: рисовать мышью, играть на клавиатуре, как на
-пианино, и хранить четыре рисунка (KAPU1.BMP .. KAPU4.BMP в папке, из которой программа запущена).
-
-Детская блокировка (--lock): окно занимает весь экран и забирает себе клавиатуру и мышь, поэтому
-сочетания клавиш рабочего стола не действуют, и что бы ребёнок ни нажимал, программа не закроется.
-Чтобы выйти, удерживайте Ctrl и Shift и наберите q, u, i, t.</translation>
-    </message>
     <message>
         <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
         <translation>Запустить с детской блокировкой. Чтобы выйти, удерживайте Ctrl и Shift и наберите q, u, i, t.</translation>
@@ -229,6 +227,41 @@
     <message>
         <source>ボタンを押したまま動かせない小さな手のために: 左クリックでペンを下ろし、もう一度の左クリックで上げます。右ボタンも同じように、直線の始まりを決めて、次のクリックで引きます。</source>
         <translation>Для маленьких рук, которые не могут двигать мышь с нажатой кнопкой: щелчок левой кнопкой опускает ручку, следующий щелчок левой кнопкой поднимает её; так же правая кнопка: щелчок задаёт начало прямой линии, следующий её проводит.</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
+        <translation>KAPU — игрушка для рисования для самых маленьких: рисовать мышью, играть на клавиатуре, как на
+пианино, и хранить четыре рисунка (KAPU1.BMP .. KAPU4.BMP в папке, из которой программа запущена).
+Сохранённые рисунки и рисунок на холсте в конце также сохраняются в PNG в папке KAPU в «Изображениях».
+
+Детская блокировка (--lock): окно занимает весь экран и забирает себе клавиатуру и мышь, поэтому
+сочетания клавиш рабочего стола не действуют, и что бы ребёнок ни нажимал, программа не закроется.
+Чтобы выйти, удерживайте Ctrl и Shift и наберите q, u, i, t.</translation>
+    </message>
+    <message>
+        <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
+        <translation>Папка, где рисунки хранятся в файлах PNG (обычно KAPU в папке «Изображения»). none: не сохранять PNG.</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>папка</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>印刷</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>プリンターが見つかりません。プリンターを設定してから、もう一度ためしてください。</source>
+        <translation>Принтер не найден. Настройте принтер и попробуйте ещё раз.</translation>
     </message>
 </context>
 <context>
@@ -370,6 +403,10 @@
         <source>位置(%1,%2)</source>
         <translation>позиция (%1,%2)</translation>
     </message>
+    <message>
+        <source>絵を %1 に残せませんでした</source>
+        <translation>Не удалось сохранить рисунок в %1</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>
@@ -414,6 +451,18 @@
     <message>
         <source>ノルカポ for Windows</source>
         <translation>KAPU</translation>
+    </message>
+    <message>
+        <source>絵を印刷する
+印刷</source>
+        <translation>Напечатать рисунок
+Печать</translation>
+    </message>
+    <message>
+        <source>とっておいた絵のフォルダーを開く
+絵のフォルダー</source>
+        <translation>Открыть папку, где хранятся рисунки
+Папка рисунков</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,10 @@
         <source>遊び方</source>
         <translation>玩法</translation>
     </message>
+    <message>
+        <source>絵はピクチャの KAPU にも残ります</source>
+        <translation>图画也存在 图片/KAPU</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -201,23 +205,17 @@
         <source>バージョン情報(&amp;V)...</source>
         <translation>关于 KAPU(&amp;V)...</translation>
     </message>
+    <message>
+        <source>絵のフォルダーを開く(&amp;O)</source>
+        <translation>打开图画文件夹(&amp;O)</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>打印(&amp;P)...</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
-    <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU 是给小朋友的画画玩具：用鼠标画画，把键盘当钢琴弹，
-最多保存四张画（启动时所在文件夹里的 KAPU1.BMP ～ KAPU4.BMP）。
-
-儿童锁（--lock）：窗口占满整个屏幕，独占键盘和鼠标，
-桌面的快捷键不起作用，孩子按什么键、点哪里都不会关闭程序。
-要退出，请按住 Ctrl 和 Shift，依次按 q, u, i, t。</translation>
-    </message>
     <message>
         <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
         <translation>以儿童锁模式启动。要退出，请按住 Ctrl 和 Shift，依次按 q, u, i, t。</translation>
@@ -229,6 +227,41 @@
     <message>
         <source>ボタンを押したまま動かせない小さな手のために: 左クリックでペンを下ろし、もう一度の左クリックで上げます。右ボタンも同じように、直線の始まりを決めて、次のクリックで引きます。</source>
         <translation>为还不能按住按键移动鼠标的小手准备：左键单击落笔，再次左键单击抬笔。右键也一样：单击定下直线的起点，再单击画出直线。</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
+        <translation>KAPU 是给小朋友的画画玩具：用鼠标画画，把键盘当钢琴弹，
+最多保存四张画（启动时所在文件夹里的 KAPU1.BMP ～ KAPU4.BMP）。
+保存的图画和结束时画布上的图画，也会以 PNG 保存在“图片”文件夹的 KAPU 中。
+
+儿童锁（--lock）：窗口占满整个屏幕，独占键盘和鼠标，
+桌面的快捷键不起作用，孩子按什么键、点哪里都不会关闭程序。
+要退出，请按住 Ctrl 和 Shift，依次按 q, u, i, t。</translation>
+    </message>
+    <message>
+        <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
+        <translation>以 PNG 文件保存图画的文件夹（通常是“图片”文件夹中的 KAPU）。none：不保存 PNG 文件。</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>印刷</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>プリンターが見つかりません。プリンターを設定してから、もう一度ためしてください。</source>
+        <translation>没有找到打印机。请先设置打印机，然后再试一次。</translation>
     </message>
 </context>
 <context>
@@ -370,6 +403,10 @@
         <source>位置(%1,%2)</source>
         <translation>位置(%1,%2)</translation>
     </message>
+    <message>
+        <source>絵を %1 に残せませんでした</source>
+        <translation>无法将图画保存到 %1</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>
@@ -414,6 +451,18 @@
     <message>
         <source>ノルカポ for Windows</source>
         <translation>KAPU</translation>
+    </message>
+    <message>
+        <source>絵を印刷する
+印刷</source>
+        <translation>打印这幅图画
+打印</translation>
+    </message>
+    <message>
+        <source>とっておいた絵のフォルダーを開く
+絵のフォルダー</source>
+        <translation>打开保存图画的文件夹
+图画文件夹</translation>
     </message>
 </context>
 <context>

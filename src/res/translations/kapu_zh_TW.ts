@@ -170,6 +170,10 @@
         <source>遊び方</source>
         <translation>玩法</translation>
     </message>
+    <message>
+        <source>絵はピクチャの KAPU にも残ります</source>
+        <translation>圖畫也存在 圖片/KAPU</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -201,23 +205,17 @@
         <source>バージョン情報(&amp;V)...</source>
         <translation>關於 KAPU(&amp;V)...</translation>
     </message>
+    <message>
+        <source>絵のフォルダーを開く(&amp;O)</source>
+        <translation>開啟圖畫資料夾(&amp;O)</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>列印(&amp;P)...</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
-    <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU 是給小朋友的畫畫玩具：用滑鼠畫畫，把鍵盤當鋼琴彈，
-最多保存四張畫（啟動時所在資料夾裡的 KAPU1.BMP ～ KAPU4.BMP）。
-
-兒童鎖（--lock）：視窗佔滿整個螢幕，獨占鍵盤和滑鼠，
-桌面的快速鍵不起作用，孩子按什麼鍵、點哪裡都不會關閉程式。
-要結束，請按住 Ctrl 和 Shift，依序按 q, u, i, t。</translation>
-    </message>
     <message>
         <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
         <translation>以兒童鎖模式啟動。要結束，請按住 Ctrl 和 Shift，依序按 q, u, i, t。</translation>
@@ -229,6 +227,41 @@
     <message>
         <source>ボタンを押したまま動かせない小さな手のために: 左クリックでペンを下ろし、もう一度の左クリックで上げます。右ボタンも同じように、直線の始まりを決めて、次のクリックで引きます。</source>
         <translation>給還不能按住按鍵移動滑鼠的小手：按一下左鍵落筆，再按一下左鍵提筆。右鍵也一樣：按一下決定直線的起點，再按一下畫出直線。</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
+        <translation>KAPU 是給小朋友的畫畫玩具：用滑鼠畫畫，把鍵盤當鋼琴彈，
+最多保存四張畫（啟動時所在資料夾裡的 KAPU1.BMP ～ KAPU4.BMP）。
+保存的圖畫和結束時畫布上的圖畫，也會以 PNG 保存在「圖片」資料夾的 KAPU 中。
+
+兒童鎖（--lock）：視窗佔滿整個螢幕，獨占鍵盤和滑鼠，
+桌面的快速鍵不起作用，孩子按什麼鍵、點哪裡都不會關閉程式。
+要結束，請按住 Ctrl 和 Shift，依序按 q, u, i, t。</translation>
+    </message>
+    <message>
+        <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
+        <translation>以 PNG 檔保存圖畫的資料夾（通常是「圖片」資料夾中的 KAPU）。none：不保存 PNG 檔。</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>資料夾</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>印刷</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>プリンターが見つかりません。プリンターを設定してから、もう一度ためしてください。</source>
+        <translation>找不到印表機。請先設定印表機，然後再試一次。</translation>
     </message>
 </context>
 <context>
@@ -370,6 +403,10 @@
         <source>位置(%1,%2)</source>
         <translation>位置(%1,%2)</translation>
     </message>
+    <message>
+        <source>絵を %1 に残せませんでした</source>
+        <translation>無法將圖畫保存到 %1</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>
@@ -414,6 +451,18 @@
     <message>
         <source>ノルカポ for Windows</source>
         <translation>KAPU</translation>
+    </message>
+    <message>
+        <source>絵を印刷する
+印刷</source>
+        <translation>列印這幅圖畫
+列印</translation>
+    </message>
+    <message>
+        <source>とっておいた絵のフォルダーを開く
+絵のフォルダー</source>
+        <translation>開啟保存圖畫的資料夾
+圖畫資料夾</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "view/qt/child_view_widget.h"
 
+#include <QDesktopServices>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,11 +13,14 @@
 #include <QTimerEvent>
 #include <QTouchEvent>
 #include <QTransform>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "draw/canvas_sizes.h"
+#include "print/qt/picture_print.h"
 #include "res/qt/help_windows.h"
 #include "settings/qt/window_size_dialog.h"
 #include "view/present.h"
@@ -398,5 +403,28 @@ void ChildViewWidget::RunAboutBox()
 }
 
 void ChildViewWidget::OpenHelpFile(const char* fileName) { OpenHelp(QString::fromUtf8(fileName), window()); }
+
+}  // namespace kapu
+
+namespace kapu {
+
+void ChildViewWidget::PrintPicture(const CanvasRef& canvas)
+{
+    // A copy: the flip-book's timer may change the canvas while the dialog is open.
+    QImage picture(canvas.width, canvas.height, QImage::Format_RGB32);
+    ConvertToXrgb32(canvas, canvas.Whole(), reinterpret_cast<std::uint32_t*>(picture.bits()),
+                    static_cast<std::size_t>(picture.bytesPerLine()) / 4);
+    PrintPictureWithDialog(picture, window());
+    window()->activateWindow();  // the keys come back here also with no window manager to hand them back
+}
+
+void ChildViewWidget::OpenFolder(const std::string& folder)
+{
+    // Made now if no picture has been kept yet: the parent sees where they will go.
+    const QString path = QString::fromStdString(folder);
+    QDir().mkpath(path);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        std::fprintf(stderr, "kapu: the desktop could not open the folder %s\n", folder.c_str());
+}
 
 }  // namespace kapu

@@ -62,6 +62,8 @@ public:
     void ShowHowToPlay() override;
     void RunAboutBox() override;
     void OpenHelpFile(const char* fileName) override;
+    void PrintPicture(const CanvasRef& canvas) override;
+    void OpenFolder(const std::string& folder) override;
 
 protected:
     bool event(QEvent* event) override;

@@ -1,0 +1,108 @@
+// Keeping the largest picture as a PNG: encode and write (through the crash-safe file, synced to disk) of
+// a child's drawing of 1800 x 1200 with strokes, spray and stamps, at each zlib level with and without
+// libpng's row filters, against the BMP write of the same picture in the same run. Counters: CPU ms of
+// the keep, its time as a ratio to the BMP write's (x_bmp_write), the file's bytes and its size as a
+// fraction of the BMP's (of_bmp).
+#include <time.h>
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "bmp/bmp.h"
+#include "bmp/safe_file.h"
+#include "draw/random.h"
+#include "floor.h"
+#include "keep/png_file.h"
+#include "null_services.h"
+#include "view/key_map.h"
+
+namespace kapu::bench {
+namespace {
+
+// Scribbles in several colours and thicknesses, half of them sprayed, and a few dozen stamps.
+void DrawRealistic(CChildView& view, std::uint32_t seed)
+{
+    SeedRandom(seed);
+    const auto next = [](int n) { return DrawRandom() % n; };
+    for (int stroke = 0; stroke < 24; ++stroke) {
+        view.OnFunctionKey({vk::F1 + static_cast<unsigned>(next(8))});
+        if (stroke % 2) view.OnFunctionKey({vk::F11});  // pen and spray brush in turn
+        ChooseThickness(view, 1 + next(20));
+        int x = next(kBigWidth), y = next(kBigHeight);
+        view.OnLButtonDown(x, y);
+        for (int step = 0; step < 80; ++step) {
+            x = std::clamp(x + next(81) - 40, 0, kBigWidth - 1);
+            y = std::clamp(y + next(81) - 40, 0, kBigHeight - 1);
+            view.OnMouseMove(x, y);
+        }
+        view.OnLButtonUp(x, y);
+    }
+    const auto keys = NoteKeys();
+    for (int stamp = 0; stamp < 60; ++stamp)
+        view.PreTranslateMessage({keys[next(static_cast<int>(keys.size()))].virtualKey});
+}
+
+double ThreadCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+double Since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_KeepPng(benchmark::State& state)
+{
+    const PngSettings settings{static_cast<int>(state.range(0)), state.range(1) != 0, state.range(2) != 0};
+    BigView big;
+    DrawRealistic(big.view, 11);
+    const CanvasRef canvas = big.view.Canvas();
+    QTemporaryDir dir;
+    const std::string png = dir.filePath("kept.png").toStdString(), bmp = dir.filePath("KAPU1.BMP").toStdString();
+    double bmpWall = 0, pngWall = 0, pngCpu = 0;
+    long bytes = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        if (WriteBmp(canvas.width, canvas.height, canvas.pixels, bmp.c_str()) != 0) state.SkipWithError("bmp");
+        bmpWall += Since(start);
+        start = std::chrono::steady_clock::now();
+        const double cpu = ThreadCpuNs();
+        {
+            ReplacingFile out(png.c_str());
+            if (!out.Stream() || !WritePng(out.Stream(), canvas, settings) || !out.Commit()) state.SkipWithError("png");
+        }
+        pngCpu += ThreadCpuNs() - cpu;
+        pngWall += Since(start);
+        std::FILE* f = std::fopen(png.c_str(), "rb");
+        std::fseek(f, 0, SEEK_END);
+        bytes = std::ftell(f);
+        std::fclose(f);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["cpu_ms"] = pngCpu / n / 1e6;
+    state.counters["x_bmp_write"] = pngWall / bmpWall;
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["of_bmp"] = static_cast<double>(bytes) / (54.0 + static_cast<double>(kBigBytes));
+}
+// level, row filters, zlib's run-length strategy
+BENCHMARK(BM_KeepPng)
+    ->ArgNames({"level", "filters", "rle"})
+    ->Args({1, 0, 0})
+    ->Args({1, 1, 0})
+    ->Args({1, 0, 1})
+    ->Args({2, 0, 0})
+    ->Args({3, 0, 0})
+    ->Args({6, 0, 0})
+    ->Args({6, 1, 0})
+    ->Args({9, 1, 0})
+    ->Args({0, 0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8);
+
+}  // namespace
+}  // namespace kapu::bench
