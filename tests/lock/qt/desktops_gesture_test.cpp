@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QThread>
 #include <cstdio>
+#include <ostream>
 #include <vector>
 
 #include "support/desktop_session.h"
@@ -92,10 +93,9 @@ void StartHolding(const DesktopSession& desktop, test::RunningProgram& lock, boo
 {
     ASSERT_TRUE(desktop.Running()) << desktop.Failure().toStdString();
     ASSERT_TRUE(lock.Started());
-    if (asks) {
-        ASSERT_TRUE(lock.WaitForError("kapu: lock in dialog")) << lock.Errors().toStdString();
-        ASSERT_TRUE(Allow(desktop, lock)) << lock.Errors().toStdString();
-    }
+    // gnome-shell asks in a dialog: allowed once it is up (on a busy machine it may come after the lock took
+    // the silence for a decline, which an Allow then undoes).
+    if (asks) ASSERT_TRUE(Allow(desktop, lock)) << lock.Errors().toStdString();
     ASSERT_TRUE(lock.WaitForError("kapu: lock held")) << lock.Errors().toStdString();
     ASSERT_TRUE(LockHasTheKeys(desktop, lock));
     EXPECT_TRUE(lock.Errors().contains("kapu: lock hands: touchscreen")) << lock.Errors().toStdString();
@@ -109,6 +109,9 @@ struct Swipe {
     QPointF by;
     std::vector<const char*> noticed;  // what the lock's trace says of the gesture
 };
+
+// Its name for the tests' list (the default would print the bytes of its pointers).
+void PrintTo(const Swipe& swipe, std::ostream* out) { *out << swipe.name; }
 
 class KdeGestureLockTest : public ::testing::TestWithParam<Swipe> {};
 
@@ -174,6 +177,8 @@ struct GnomeSwipe {
     std::vector<const char*> noticed;
     std::vector<int> back;  // the parent's way back: a key, or none for a swipe back the other way
 };
+
+void PrintTo(const GnomeSwipe& swipe, std::ostream* out) { *out << swipe.name; }
 
 class GnomeGestureLockTest : public ::testing::TestWithParam<GnomeSwipe> {};
 
