@@ -150,7 +150,8 @@ protected:
     void ExpectDrawn(const std::vector<Path>& paths, const std::vector<Path>& drawn)
     {
         const QImage shot = WaitForPaths(paths);
-        ASSERT_FALSE(shot.isNull()) << "the program saved no picture";
+        ASSERT_FALSE(shot.isNull()) << "the program saved no picture (its keys went elsewhere):\n"
+                                    << program->Errors().toStdString() << desktop.Log().right(2000).toStdString();
         for (const Path& path : paths)
             EXPECT_EQ(Inked(shot, path), 1.0) << "path from " << path.from.x() << "," << path.from.y();
         std::vector<Path> all = allowed;
