@@ -169,11 +169,21 @@ TEST_F(TouchGuiTest, TheMouseIsItsOwnPenAndNoFingerDrawsTwice)
     Touch().release(3, At({500, 300}));
     EXPECT_EQ(Pixels(), Strokes({{{500, 300}, {500, 300}}, {{200, 500}, {200, 500}}}));
 
+    // A stylus's mouse, which Qt makes from a pen nobody took as a tablet, draws as the left button.
+    static const QPointingDevice stylus("stylus", 77, QInputDevice::DeviceType::Stylus,
+                                        QPointingDevice::PointerType::Pen, QInputDevice::Capability::Position, 1, 2);
+    send(QEvent::MouseButtonPress, {700, 100}, Qt::MouseEventSynthesizedByQt, &stylus);
+    send(QEvent::MouseMove, {800, 100}, Qt::MouseEventSynthesizedByQt, &stylus);
+    send(QEvent::MouseButtonRelease, {800, 100}, Qt::MouseEventSynthesizedByQt, &stylus);
+    const auto withPen =
+        Strokes({{{500, 300}, {500, 300}}, {{200, 500}, {200, 500}}, {{700, 100}, {800, 100}, {800, 100}}});
+    EXPECT_EQ(Pixels(), withPen) << "the stylus did not draw";
+
     static QPointingDevice* const touchpad = QTest::createTouchDevice(QInputDevice::DeviceType::TouchPad);
     Touch(touchpad).press(0, At({500, 400}));
     Touch(touchpad).move(0, At({600, 400}));
     Touch(touchpad).release(0, At({600, 400}));
-    EXPECT_EQ(Pixels(), Strokes({{{500, 300}, {500, 300}}, {{200, 500}, {200, 500}}})) << "a touchpad drew";
+    EXPECT_EQ(Pixels(), withPen) << "a touchpad drew";
 }
 
 class LockedTouchGuiTest : public TouchGuiTest {
