@@ -25,6 +25,15 @@ packages=(
 packages+=(mutter gnome-shell kwin-wayland xdg-desktop-portal libgl1-mesa-dri libglib2.0-bin
            dconf-service dconf-gsettings-backend)
 
+# The QML modules KWin's touch-gesture effects (Overview, Window View, desktop switching) load, which the
+# lock's gesture tests open: Qt 5's for kwin 5 on Debian 12. kwin 6 (Debian 13) runs those effects only
+# when it composites with OpenGL, which headless on a machine with no GPU it does not: none are needed there.
+if [[ -r /etc/os-release ]] && grep -q '^VERSION_CODENAME=bookworm$' /etc/os-release; then
+  packages+=(plasma-framework qml-module-org-kde-kirigami2 qml-module-qtgraphicaleffects qml-module-qtquick-layouts
+             milou qml-module-qtquick-controls2 qml-module-qtquick-window2 qml-module-qtqml-models2
+             qml-module-qtquick-templates2)
+fi
+
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "install-deps: not a Debian system; install the packages listed in scripts/install-deps.sh yourself." >&2
   exit 0

@@ -143,6 +143,7 @@ void CMainFrame::FillScreen()
     m_lockNotice->setObjectName("lockNotice");
     m_statusBar->addWidget(m_lockNotice, 1);
     connect(m_lock.get(), &ChildLock::NoticeChanged, this, &CMainFrame::ShowLockNotice);
+    m_view->SetTouchWatch([this] { m_lock->Touched(); }, [this] { m_lock->TouchesCancelled(); });
     ShowLockNotice();
     m_view->FillScreen([this] { return qRound(m_statusBar->sizeHint().height() * devicePixelRatioF()); },
                        [this] {

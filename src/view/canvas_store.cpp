@@ -86,7 +86,12 @@ void CanvasStore::MarkChanged(const DirtyRect& rect)
     ++m_version;
 }
 
-DirtyRect CanvasStore::TakeChangedSincePaint() { return std::exchange(m_changedSincePaint, DirtyRect{}); }
+DirtyRect CanvasStore::TakeChangedSincePaint()
+{
+    const DirtyRect changed = m_changedSincePaint.Bounds();
+    m_changedSincePaint.Clear();
+    return changed;
+}
 
 void CanvasStore::TakeBackup()
 {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draw/canvas.h"
+#include "draw/dirty_region.h"
 
 namespace kapu {
 
@@ -44,8 +45,10 @@ public:
     void MarkChanged(const DirtyRect& rect);
     // Counts the writes into the canvas: equal counts mean the pixels are the same.
     std::uint64_t Version() const { return m_version; }
-    const DirtyRect& ChangedSincePaint() const { return m_changedSincePaint; }
-    // Hands over what changed since the last paint and starts counting afresh.
+    const DirtyRect& ChangedSincePaint() const { return m_changedSincePaint.Bounds(); }
+    // The same, place by place: what the screen needs to convert again.
+    const DirtyRegion& ChangedPlacesSincePaint() const { return m_changedSincePaint; }
+    // Hands over what changed since the last paint (all around) and starts counting afresh.
     DirtyRect TakeChangedSincePaint();
 
     // The rubber band's picture: the canvas copied into the backup, held until released.
@@ -80,7 +83,7 @@ private:
     mutable std::vector<bool> m_rowToFill;  // by row, bottom row first
     mutable int m_rowsToFill = 0;
     bool m_backupHeld = false;
-    DirtyRect m_changedSincePaint;
+    DirtyRegion m_changedSincePaint;
     std::uint64_t m_version = 0;
     // Where the canvas may differ from the backup: the preview by its geometry, and a rectangle around
     // every other write since the backup was taken.

@@ -98,7 +98,7 @@ CChildView::PaintUpdate CChildView::OnPaint(const DirtyRect& shown)
     // that the first stamp or stroke, and the next after a clear, does not wait for its rows (nor for
     // the memory they are new to), nor a wipe for the rest.
     if (m_canvas.RowsToFillWhileIdle()) m_services.SetTimer(kCanvasFillTimer, 0);
-    UpdateStatusLine(m_gesture.Active() ? std::optional<Point>(m_gesture.CurPoint()) : std::nullopt);
+    UpdateStatusLine(ShownPosition());
     return update;
 }
 

@@ -14,6 +14,7 @@
 #include "view/gesture.h"
 #include "view/pen.h"
 #include "view/picture_history.h"
+#include "view/touch_gestures.h"
 #include "view/virtual_keys.h"
 #include "view/window_services.h"
 
@@ -49,6 +50,12 @@ public:
     void OnRButtonDown(int x, int y);
     void OnRButtonUp(int x, int y);
     void OnMouseMove(int x, int y);
+    // Touch points, each its own freehand stroke (view/touch_gestures.h), in the same coordinates; `id` is
+    // the desktop's. A cancel ends every touch stroke where it is.
+    void OnTouchDown(int id, int x, int y);
+    void OnTouchMove(int id, int x, int y);
+    void OnTouchUp(int id, int x, int y);
+    void OnTouchCancel();
     // Keyboard: true when the view consumed the key-down (no shortcut or menu then sees it).
     bool PreTranslateMessage(const KeyDown& key);
     void OnFunctionKey(const KeyDown& key);
@@ -84,12 +91,14 @@ public:
     CanvasRef Canvas() const { return m_canvas.Canvas(); }
     PixelSize CanvasSize() const { return {m_canvas.Unfilled().width, m_canvas.Unfilled().height}; }
     const DirtyRect& ChangedSincePaint() const { return m_canvas.ChangedSincePaint(); }
+    const DirtyRegion& ChangedPlacesSincePaint() const { return m_canvas.ChangedPlacesSincePaint(); }
     const ViewSettings& GetSettings() const { return m_settings; }
     int SizeLimit() const { return m_sizeLimit; }  // largest size Settings offers; -1..5 after the first paint
     bool PlacePending() const { return m_placePending; }
     const ColorTables& GetColors() const { return m_colors; }
     const Pen& GetPen() const { return m_pen; }
     const Gesture& GetGesture() const { return m_gesture; }
+    const TouchGestures& GetTouch() const { return m_touch; }
     const FlipBook& GetFlipBook() const { return m_flipBook; }
     const TonePlayer& GetTonePlayer() const { return m_tonePlayer; }
     const PictureHistory& GetHistory() const { return m_history; }
@@ -104,6 +113,8 @@ private:
     void FillCanvasWhileIdle();
     void RequestRepaint() { m_services.InvalidateRect(); }
     Point ToCanvas(int x, int y) const;
+    // The position the status line shows: that of the input that drew last, while a gesture is under way.
+    std::optional<Point> ShownPosition() const;
     Ink CurrentInk() const { return {m_colors.line[m_pen.Color()], m_pen.Thickness(), m_pen.GetTool()}; }
     void SaveSlot(int slot);
     bool Untouched() const { return m_canvas.Version() == m_freshVersion; }
@@ -126,6 +137,8 @@ private:
     CanvasStore m_canvas;
     Pen m_pen;
     Gesture m_gesture;
+    TouchGestures m_touch;
+    bool m_touchMovedLast = false;  // the status line shows a touch point's position rather than the mouse's
     FlipBook m_flipBook;
     bool m_playbackRecorded = false;  // the drawing the flip-book's frames replaced is in the history
     PictureHistory m_history;

@@ -16,17 +16,21 @@ Point CChildView::ToCanvas(int x, int y) const
 
 void CChildView::OnLButtonDown(int x, int y)
 {
+    m_touchMovedLast = false;
     if (HasCanvas() && m_gesture.LeftDown(ToCanvas(x, y), m_canvas, CurrentInk())) RequestRepaint();
 }
 
 void CChildView::OnRButtonDown(int x, int y)
 {
+    m_touchMovedLast = false;
     if (HasCanvas() && m_gesture.RightDown(ToCanvas(x, y), m_canvas, CurrentInk())) RequestRepaint();
 }
 
 void CChildView::OnMouseMove(int x, int y)
 {
-    if (HasCanvas() && m_gesture.Move(ToCanvas(x, y), m_canvas, CurrentInk())) RequestRepaint();
+    if (!HasCanvas() || !m_gesture.Move(ToCanvas(x, y), m_canvas, CurrentInk())) return;
+    m_touchMovedLast = false;
+    RequestRepaint();
 }
 
 void CChildView::OnLButtonUp(int x, int y)

@@ -1,5 +1,7 @@
 #include "support/desktop_session.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,8 +11,11 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCall>
+#include <QDBusUnixFileDescriptor>
 #include <QDBusVariant>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QUuid>
@@ -64,27 +69,30 @@ bool MakeX11SocketFolder()
 
 }  // namespace
 
-// KWin's fake input: a Wayland client that types through the compositor. One connection for the whole
-// session: each new one is a new input device.
-class FakeKeyboard {
+// KWin's fake input: a Wayland client that types, points and touches through the compositor. One
+// connection for the whole session: each new one is a new input device, and the seat has a touchscreen
+// only while one is connected.
+class FakeInput {
 public:
-    explicit FakeKeyboard(const QString& socket)
+    explicit FakeInput(const QString& socket)
     {
         m_display = wl_display_connect(socket.toLocal8Bit().constData());
         if (!m_display) return;
-        wl_registry* registry = wl_display_get_registry(m_display);
-        wl_registry_add_listener(registry, &kListener, this);
+        m_registry = wl_display_get_registry(m_display);
+        wl_registry_add_listener(m_registry, &kListener, this);
         wl_display_roundtrip(m_display);
-        wl_registry_destroy(registry);
         if (m_input) org_kde_kwin_fake_input_authenticate(m_input, "kapu tests", "types the tests' keys");
+        wl_display_roundtrip(m_display);
     }
-    ~FakeKeyboard()
+    ~FakeInput()
     {
+        if (m_seat) wl_seat_destroy(m_seat);
         if (m_input) org_kde_kwin_fake_input_destroy(m_input);
+        if (m_registry) wl_registry_destroy(m_registry);
         if (m_display) wl_display_disconnect(m_display);
     }
-    FakeKeyboard(const FakeKeyboard&) = delete;
-    FakeKeyboard& operator=(const FakeKeyboard&) = delete;
+    FakeInput(const FakeInput&) = delete;
+    FakeInput& operator=(const FakeInput&) = delete;
 
     // Offered to this client, in a version that has keys.
     bool Ready() const { return m_input != nullptr; }
@@ -94,20 +102,75 @@ public:
         org_kde_kwin_fake_input_keyboard_key(m_input, static_cast<uint32_t>(code), pressed ? 1 : 0);
         return wl_display_roundtrip(m_display) >= 0;
     }
+    // Touch points in global coordinates; each call ends a frame, as a touchscreen's report does.
+    bool Touch(std::span<const DesktopSession::TouchPoint> points)
+    {
+        if (!m_input) return false;
+        for (const DesktopSession::TouchPoint& point : points) {
+            const auto id = static_cast<uint32_t>(point.finger);
+            switch (point.action) {
+            case DesktopSession::TouchAction::Down:
+                org_kde_kwin_fake_input_touch_down(m_input, id, wl_fixed_from_double(point.at.x()),
+                                                   wl_fixed_from_double(point.at.y()));
+                break;
+            case DesktopSession::TouchAction::Move:
+                org_kde_kwin_fake_input_touch_motion(m_input, id, wl_fixed_from_double(point.at.x()),
+                                                     wl_fixed_from_double(point.at.y()));
+                break;
+            case DesktopSession::TouchAction::Up: org_kde_kwin_fake_input_touch_up(m_input, id); break;
+            }
+        }
+        org_kde_kwin_fake_input_touch_frame(m_input);
+        return wl_display_roundtrip(m_display) >= 0;
+    }
+    bool CancelTouch()
+    {
+        if (!m_input) return false;
+        org_kde_kwin_fake_input_touch_cancel(m_input);
+        return wl_display_roundtrip(m_display) >= 0;
+    }
+    bool Pointer(QPointF at, std::optional<bool> leftPressed)
+    {
+        if (!m_input) return false;
+        org_kde_kwin_fake_input_pointer_motion_absolute(m_input, wl_fixed_from_double(at.x()),
+                                                        wl_fixed_from_double(at.y()));
+        constexpr uint32_t kLeftButton = 0x110;  // BTN_LEFT
+        if (leftPressed) org_kde_kwin_fake_input_button(m_input, kLeftButton, *leftPressed ? 1 : 0);
+        return wl_display_roundtrip(m_display) >= 0;
+    }
+    // Whether the seat says it has a touchscreen now.
+    bool HasTouchscreen()
+    {
+        if (m_display) wl_display_roundtrip(m_display);
+        return (m_capabilities & WL_SEAT_CAPABILITY_TOUCH) != 0;
+    }
 
 private:
     static constexpr uint32_t kKeysSince = 4;  // the protocol's version with keyboard_key
     static void Global(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t version)
     {
-        auto* self = static_cast<FakeKeyboard*>(data);
+        auto* self = static_cast<FakeInput*>(data);
+        if (std::strcmp(interface, wl_seat_interface.name) == 0 && !self->m_seat) {
+            self->m_seat = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+            wl_seat_add_listener(self->m_seat, &kSeatListener, self);
+        }
         if (std::strcmp(interface, org_kde_kwin_fake_input_interface.name) != 0 || version < kKeysSince) return;
         self->m_input = static_cast<org_kde_kwin_fake_input*>(
             wl_registry_bind(registry, name, &org_kde_kwin_fake_input_interface, kKeysSince));
     }
     static void GlobalRemoved(void*, wl_registry*, uint32_t) {}
     static constexpr wl_registry_listener kListener{Global, GlobalRemoved};
+    static void Capabilities(void* data, wl_seat*, uint32_t capabilities)
+    {
+        static_cast<FakeInput*>(data)->m_capabilities = capabilities;
+    }
+    static void SeatName(void*, wl_seat*, const char*) {}
+    static constexpr wl_seat_listener kSeatListener{Capabilities, SeatName};
 
     wl_display* m_display = nullptr;
+    wl_registry* m_registry = nullptr;
+    wl_seat* m_seat = nullptr;
+    uint32_t m_capabilities = 0;
     org_kde_kwin_fake_input* m_input = nullptr;
 };
 
@@ -131,6 +194,7 @@ bool DesktopSession::Start(const Options& options)
         return false;
     };
     if (!m_runtime.isValid() || !m_home.isValid()) return fail("no temporary folders");
+    m_shell = options.shell;
     if (options.xwayland && !MakeX11SocketFolder()) return fail("no folder for the X server's socket");
     QProcessEnvironment base;
     base.insert("PATH", qEnvironmentVariable("PATH", "/usr/bin:/bin"));
@@ -191,6 +255,16 @@ bool DesktopSession::StartGnome(const Options& options, const QProcessEnvironmen
              << "printf '%s\\n%s\\n' \"$DISPLAY\" \"$XAUTHORITY\" > \"$HOME/x11.tmp\" && "
                 "mv \"$HOME/x11.tmp\" \"$HOME/x11\" && exec sleep 100000";
     }
+    if (options.touch) {
+        // The screen cast that touch needs streams through PipeWire, found in the runtime folder.
+        m_pipewire.setProcessEnvironment(env);
+        m_pipewire.setProcessChannelMode(QProcess::MergedChannels);
+        m_pipewire.setStandardOutputFile(m_home.path() + "/pipewire.log");
+        OwnGroup(m_pipewire);
+        m_pipewire.start("pipewire", {});
+        if (!m_pipewire.waitForStarted() || !WaitUntil([&] { return QFile::exists(m_runtime.path() + "/pipewire-0"); }))
+            return fail("PipeWire did not start");
+    }
     if (!StartCompositor(program, args, env)) return fail(program + " did not start");
 
     const bool ready = WaitUntil([&] {
@@ -228,12 +302,39 @@ bool DesktopSession::StartGnome(const Options& options, const QProcessEnvironmen
     if (created.type() != QDBusMessage::ReplyMessage || created.arguments().isEmpty())
         return fail("no remote-desktop session: " + created.errorMessage());
     m_session = created.arguments().first().value<QDBusObjectPath>().path();
+    if (options.touch && !StartScreenCast()) return false;
     const QDBusMessage started = m_connection.call(
         QDBusMessage::createMethodCall(kRemoteDesktop, m_session, "org.gnome.Mutter.RemoteDesktop.Session", "Start"));
     if (started.type() != QDBusMessage::ReplyMessage)
         return fail("remote desktop not started: " + started.errorMessage());
     // The session's keyboard comes with its first key, which it does not deliver.
     if (!Chord({evdev::kShift})) return fail("the first key was not taken");
+    // Likewise its touchscreen with its first touch: a tap where nothing is open yet.
+    if (options.touch && !(Touch({{TouchAction::Down, 0, {640, 400}}}) && Touch({{TouchAction::Up, 0, {}}})))
+        return fail("the first touch was not taken");
+    return true;
+}
+
+bool DesktopSession::StartScreenCast()
+{
+    const QDBusMessage id = m_connection.call(
+        QDBusMessage::createMethodCall(kRemoteDesktop, m_session, "org.freedesktop.DBus.Properties", "Get")
+        << "org.gnome.Mutter.RemoteDesktop.Session"
+        << "SessionId");
+    if (id.type() != QDBusMessage::ReplyMessage) return Fail("no remote-desktop session id: " + id.errorMessage());
+    QVariantMap properties{{"remote-desktop-session-id", id.arguments().first().value<QDBusVariant>().variant()}};
+    const QDBusMessage cast =
+        m_connection.call(QDBusMessage::createMethodCall("org.gnome.Mutter.ScreenCast", "/org/gnome/Mutter/ScreenCast",
+                                                         "org.gnome.Mutter.ScreenCast", "CreateSession")
+                          << properties);
+    if (cast.type() != QDBusMessage::ReplyMessage) return Fail("no screen cast: " + cast.errorMessage());
+    const QString castSession = cast.arguments().first().value<QDBusObjectPath>().path();
+    const QDBusMessage stream =
+        m_connection.call(QDBusMessage::createMethodCall("org.gnome.Mutter.ScreenCast", castSession,
+                                                         "org.gnome.Mutter.ScreenCast.Session", "RecordMonitor")
+                          << QString("Meta-0") << QVariantMap());
+    if (stream.type() != QDBusMessage::ReplyMessage) return Fail("no stream of the screen: " + stream.errorMessage());
+    m_stream = stream.arguments().first().value<QDBusObjectPath>().path();
     return true;
 }
 
@@ -259,8 +360,18 @@ bool DesktopSession::StartKWin(const Options& options, const QProcessEnvironment
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QProcessEnvironment env = base;
-    // Fake input is for trusted clients only; the tests' keyboard is one.
+    // Fake input and screenshots are for trusted clients only; the tests' are.
     env.insert("KWIN_WAYLAND_NO_PERMISSION_CHECKS", "1");
+    env.insert("KWIN_SCREENSHOT_NO_PERMISSION_CHECKS", "1");
+    if (options.touch) {
+        // A touchscreen's size, as a real one reports it: KWin moves its swipes by it, and its virtual
+        // screen says 0 x 0 mm. And a second desktop for a swipe to show.
+        env.insert("LD_PRELOAD", KAPU_KWIN_OUTPUT_SIZE);
+        QDir().mkpath(m_home.path() + "/.config");
+        QFile config(m_home.path() + "/.config/kwinrc");
+        if (!config.open(QIODevice::WriteOnly)) return fail("cannot write kwinrc");
+        config.write("[Desktops]\nNumber=2\nRows=1\n");
+    }
     QStringList args{"--virtual", "--width", "1280", "--height", "800", "--socket", kSocket, "--no-lockscreen"};
     if (options.xwayland) args << "--xwayland";
     args << started;
@@ -277,8 +388,10 @@ bool DesktopSession::StartKWin(const Options& options, const QProcessEnvironment
         m_display = x11[0];
         m_xauthority = x11[1];
     }
-    m_keyboard = std::make_unique<FakeKeyboard>(m_runtime.path() + "/" + kSocket);
-    if (!m_keyboard->Ready()) return fail("KWin offers no fake input");
+    m_input = std::make_unique<FakeInput>(m_runtime.path() + "/" + kSocket);
+    if (!m_input->Ready()) return fail("KWin offers no fake input");
+    // The seat has its touchscreen once the fake input is there; a program started later finds it.
+    if (options.touch && !WaitUntil([&] { return m_input->HasTouchscreen(); })) return fail("KWin has no touchscreen");
     return true;
 }
 
@@ -295,9 +408,10 @@ bool DesktopSession::StartCompositor(const QString& program, const QStringList& 
 
 void DesktopSession::Stop()
 {
-    m_keyboard.reset();
+    m_input.reset();
     if (m_connection.isConnected()) QDBusConnection::disconnectFromBus(m_connection.name());
     StopGroup(m_compositor);
+    StopGroup(m_pipewire);
     StopGroup(m_bus);
 }
 
@@ -318,7 +432,7 @@ QProcessEnvironment DesktopSession::Environment() const
 
 bool DesktopSession::Notify(int code, bool pressed) const
 {
-    if (m_keyboard) return m_keyboard->Key(code, pressed);
+    if (m_input) return m_input->Key(code, pressed);
     QDBusMessage message = QDBusMessage::createMethodCall(
         kRemoteDesktop, m_session, "org.gnome.Mutter.RemoteDesktop.Session", "NotifyKeyboardKeycode");
     message << static_cast<uint>(code) << pressed;
@@ -333,8 +447,38 @@ bool DesktopSession::Chord(std::span<const int> keys) const
     return ok;
 }
 
+bool DesktopSession::Touch(std::span<const TouchPoint> points) const
+{
+    if (m_input) return m_input->Touch(points);
+    if (m_stream.isEmpty()) return false;
+    bool ok = true;
+    for (const TouchPoint& point : points) {
+        const auto slot = static_cast<uint>(point.finger);
+        QDBusMessage message;
+        const auto call = [&](const char* method) {
+            return QDBusMessage::createMethodCall(kRemoteDesktop, m_session, "org.gnome.Mutter.RemoteDesktop.Session",
+                                                  method);
+        };
+        if (point.action == TouchAction::Up)
+            message = call("NotifyTouchUp") << slot;
+        else
+            message = call(point.action == TouchAction::Down ? "NotifyTouchDown" : "NotifyTouchMotion")
+                      << m_stream << slot << point.at.x() << point.at.y();
+        ok = m_connection.call(message).type() == QDBusMessage::ReplyMessage && ok;
+    }
+    return ok;
+}
+
+bool DesktopSession::CancelTouch() const { return m_input && m_input->CancelTouch(); }
+
+bool DesktopSession::Pointer(QPointF at, std::optional<bool> leftPressed) const
+{
+    return m_input && m_input->Pointer(at, leftPressed);
+}
+
 QImage DesktopSession::Screenshot() const
 {
+    if (m_shell == Shell::KWin) return KWinScreenshot();
     const QString file = m_home.path() + "/screen.png";
     QDBusMessage message = QDBusMessage::createMethodCall("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot",
                                                           "org.gnome.Shell.Screenshot", "Screenshot");
@@ -349,6 +493,63 @@ QString DesktopSession::Log() const
 {
     QFile log(m_home.path() + "/compositor.log");
     return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
+namespace {
+
+// What a KWin screenshot's answer says of the pixels it writes, and how many bytes they are.
+QVariantMap Shape(const QDBusPendingCall& answer)
+{
+    const QDBusMessage reply = answer.reply();
+    return reply.arguments().isEmpty() ? QVariantMap() : qdbus_cast<QVariantMap>(reply.arguments().first());
+}
+qsizetype Size(const QDBusPendingCall& answer)
+{
+    const QVariantMap shape = Shape(answer);
+    const qsizetype bytes = qsizetype(shape.value("stride").toInt()) * shape.value("height").toInt();
+    return bytes > 0 ? bytes : 1;  // no shape: never whole
+}
+
+}  // namespace
+
+QImage DesktopSession::KWinScreenshot() const
+{
+    // KWin writes the pixels into a pipe while the call's answer says their shape.
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return {};
+    QDBusPendingCall answer = [&] {
+        QDBusMessage message = QDBusMessage::createMethodCall("org.kde.KWin", "/org/kde/KWin/ScreenShot2",
+                                                              "org.kde.KWin.ScreenShot2", "CaptureWorkspace");
+        message << QVariantMap() << QVariant::fromValue(QDBusUnixFileDescriptor(ends[1]));
+        return m_connection.asyncCall(message, kPatienceMs);
+    }();
+    close(ends[1]);  // the message's copy is KWin's now: the pipe ends when KWin closes it
+    QByteArray data;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        pollfd readable{ends[0], POLLIN, 0};
+        const int ready = poll(&readable, 1, kPollMs);
+        if (ready < 0 && errno != EINTR) break;
+        if (ready > 0) {
+            char buffer[65536];
+            const ssize_t n = read(ends[0], buffer, sizeof buffer);
+            if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) break;
+            if (n > 0) data.append(buffer, n);
+            continue;
+        }
+        if (answer.isFinished() && (answer.isError() || data.size() >= Size(answer))) break;
+        if (waited.elapsed() > kPatienceMs) break;
+    }
+    close(ends[0]);
+    answer.waitForFinished();
+    if (answer.isError() || data.size() < Size(answer)) return {};
+    const QVariantMap shape = Shape(answer);
+    const int width = shape.value("width").toInt(), height = shape.value("height").toInt();
+    const int stride = shape.value("stride").toInt();
+    const auto format = static_cast<QImage::Format>(shape.value("format").toInt());
+    return QImage(reinterpret_cast<const uchar*>(data.constData()), width, height, stride, format)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace kapu::test

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "support/compositor.h"
@@ -33,7 +34,7 @@ inline constexpr int kEscape = 1, kQ = 16, kT = 20, kU = 22, kI = 23, kTab = 15,
                      kShift = 42, kZ = 44, kAlt = 56, kF1 = 59, kF4 = 62, kPageDown = 109, kSuper = 125;
 }  // namespace evdev
 
-class FakeKeyboard;
+class FakeInput;
 
 class DesktopSession {
 public:
@@ -42,6 +43,16 @@ public:
         Shell shell = Shell::Mutter;
         bool xwayland = false;        // an X server too, for X11 programs
         bool installedEntry = false;  // the program's desktop entry in the user's applications
+        // Touch through the compositor: GNOME's needs a screen cast (PipeWire runs for it); KWin's screen
+        // gets a size in millimetres, as a real touchscreen reports (its swipes move by it), and a second
+        // desktop to swipe to.
+        bool touch = false;
+    };
+    enum class TouchAction { Down, Move, Up };
+    struct TouchPoint {
+        TouchAction action;
+        int finger;  // KWin: any id unique among the fingers down; GNOME: a slot of 0..4
+        QPointF at;  // global logical coordinates (none needed for Up)
     };
     explicit DesktopSession(Options options);
     ~DesktopSession();
@@ -59,8 +70,20 @@ public:
     // Each key of `keys` pressed in turn and then all released in reverse: a chord such as Alt+Tab.
     bool Chord(std::span<const int> keys) const;
     bool Chord(std::initializer_list<int> keys) const { return Chord(std::span<const int>(keys.begin(), keys.size())); }
-    // gnome-shell: the screen; null elsewhere or when it fails.
+    // Touch: each call one report of the touchscreen (several fingers at once). Sessions started with `touch`.
+    bool Touch(std::span<const TouchPoint> points) const;
+    bool Touch(std::initializer_list<TouchPoint> points) const
+    {
+        return Touch(std::span<const TouchPoint>(points.begin(), points.size()));
+    }
+    // KWin: the touchscreen cancels every finger down, as the desktop does when it takes a gesture.
+    bool CancelTouch() const;
+    // KWin: the mouse, moved to `at` and its left button pressed or released.
+    bool Pointer(QPointF at, std::optional<bool> leftPressed = std::nullopt) const;
+    // The whole screen (gnome-shell, kwin); null elsewhere or when it fails.
     QImage Screenshot() const;
+    // The session bus, for what a test asks the desktop itself (KWin's desktops).
+    const QDBusConnection& Bus() const { return m_connection; }
     // The compositor's log so far.
     QString Log() const;
 
@@ -71,6 +94,14 @@ private:
     // The compositor, its output into the log.
     bool StartCompositor(const QString& program, const QStringList& args, const QProcessEnvironment& env);
     bool Notify(int code, bool pressed) const;
+    // GNOME with touch: the screen cast of the monitor, linked to the remote-desktop session.
+    bool StartScreenCast();
+    QImage KWinScreenshot() const;
+    bool Fail(const QString& why)
+    {
+        m_failure = why;
+        return false;
+    }
     void Stop();
 
     QTemporaryDir m_runtime;
@@ -81,10 +112,13 @@ private:
     QString m_display;     // the X server's, with xwayland
     QString m_xauthority;  // the X server's cookie file, with xwayland
     QString m_session;     // the remote-desktop session's object path
+    QString m_stream;      // GNOME with touch: the screen cast's stream that touch coordinates refer to
+    QProcess m_pipewire;   // GNOME with touch: what the screen cast streams through
     QString m_failure;
+    Shell m_shell = Shell::Mutter;
     QDBusConnection m_connection{QString()};
-    std::unique_ptr<FakeKeyboard> m_keyboard;  // KWin's
-    QTemporaryDir m_programs;                  // KWin: its copy, and what it starts
+    std::unique_ptr<FakeInput> m_input;  // KWin's
+    QTemporaryDir m_programs;            // KWin: its copy, and what it starts
 };
 
 }  // namespace kapu::test

@@ -1,11 +1,16 @@
 #include "lock/qt/child_lock.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QInputDevice>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "lock/lock_platform.h"
 #include "lock/qt/screen_covers.h"
@@ -48,11 +53,31 @@ void Trace(KeysHoldState state)
 
 const char* EnvironmentValue(const char* name) { return std::getenv(name); }
 
+bool HaveTouchscreen()
+{
+    const QList<const QInputDevice*> devices = QInputDevice::devices();
+    return std::any_of(devices.begin(), devices.end(),
+                       [](const QInputDevice* d) { return d->type() == QInputDevice::DeviceType::TouchScreen; });
+}
+
+void TraceHands(const char* what)
+{
+    static const bool tracing = qEnvironmentVariableIsSet("KAPU_LOCK_TRACE");
+    if (tracing) std::fprintf(stderr, "kapu: lock hands: %s\n", what);
+}
+
 }  // namespace
 
 ChildLock::ChildLock(QWidget* window, QWidget* keysTo, QColor colour)
     : m_window(window), m_wayland(WaylandLock::Make()), m_covers(std::make_unique<ScreenCovers>(window, keysTo, colour))
 {
+    // The front that hands took away, whatever the keys: connected first, so that it sees the hold as it was.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        if (!focus && KeepsFront())
+            ApplyHands(m_hands.FrontLost(true), "front lost");
+        else if (focus && m_hands.AwaitsFront())
+            ApplyHands(m_hands.FrontBack(), "front again");
+    });
     m_holdTimer.setSingleShot(true);
     connect(&m_holdTimer, &QTimer::timeout, this, [this] { Apply(m_hold.TimedOut()); });
     connect(m_covers.get(), &ScreenCovers::CoverGone, this, [this](QWindow* cover) { m_wayland->Forget(cover); });
@@ -78,6 +103,13 @@ ChildLock::ChildLock(QWidget* window, QWidget* keysTo, QColor colour)
     m_notice = m_hold.Notice();
     m_traced = m_hold.State();
     Trace(m_traced);
+    // Desktops that take no touch gestures of their own: the lock's own session (cage), sway and weston, and
+    // an X server with no window manager (the X11 lock session).
+    const std::string compositor = m_wayland->CompositorName();
+    if (compositor == "cage" || compositor == "sway" || compositor == "weston" ||
+        (OnX11() && !InWaylandSession(EnvironmentValue) && !WindowManagerRuns()))
+        m_hands.TakesNoGestures();
+    if (HaveTouchscreen()) Touched();
 }
 
 ChildLock::~ChildLock()
@@ -89,6 +121,63 @@ void ChildLock::BeforeShow()
 {
     if (OnX11()) AnnounceMayGrabKeyboard(m_window->windowHandle());
     if (m_notice != LockNotice::None) Report();
+    if (m_hands.Warns()) ReportHands();
+    // What the desktop itself says of the window's state comes to the window as an event (the program's
+    // own requests do not).
+    if (QWindow* window = m_window->windowHandle()) window->installEventFilter(this);
+}
+
+bool ChildLock::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && watched == m_window->windowHandle()) {
+        const bool fullScreen = m_window->windowHandle()->windowStates().testFlag(Qt::WindowFullScreen);
+        const bool awaited = m_hands.AwaitsFullScreen();
+        const HandStep step = m_hands.FullScreenReported(fullScreen);
+        ApplyHands(step, step.fullScreen ? "full screen lost" : fullScreen && awaited ? "full screen again" : nullptr);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ChildLock::Touched()
+{
+    const HandStep step = m_hands.Touchscreen();
+    ApplyHands(step, step.warn ? "touchscreen" : nullptr);
+}
+
+void ChildLock::TouchesCancelled() { ApplyHands(m_hands.TouchesCancelled(), "touches cancelled"); }
+
+bool ChildLock::KeepsFront() const { return m_hold.Holds() || m_hold.State() == KeysHoldState::Unknowable; }
+
+void ChildLock::ApplyHands(HandStep step, const char* what)
+{
+    if (what) TraceHands(what);
+    if (step.fullScreen) {
+        // Once the window has taken in the state the desktop reported (this runs before it does).
+        QMetaObject::invokeMethod(
+            this, [this] { m_window->setWindowState(m_window->windowState() | Qt::WindowFullScreen); },
+            Qt::QueuedConnection);
+    }
+    if (step.front) {
+        m_window->raise();
+        m_window->activateWindow();  // Wayland: through the desktop's activation, where a token can be had
+    }
+    if (!step.warn) return;
+    if (m_window->windowHandle()) ReportHands();  // before the window shows, BeforeShow says it
+    emit NoticeChanged();
+}
+
+void ChildLock::ReportHands()
+{
+    // Said once, in the desktop's language, for whoever started the program from a terminal.
+    if (std::exchange(m_handsReported, true)) return;
+    std::fprintf(stderr, "%s\n",
+                 QCoreApplication::translate(
+                     "kapu::ChildLock",
+                     "kapu: こどもロック: このデスクトップでは、手のジェスチャー（画面の端からのドラッグ、"
+                     "3本指のスワイプ）でロックの外に出られます。ログイン画面のセッション「KAPU "
+                     "(こどもロック)」にはジェスチャーがありません")
+                     .toUtf8()
+                     .constData());
 }
 
 void ChildLock::Activated()
@@ -169,6 +258,17 @@ void ChildLock::GrabKeys(QWindow* window)
 }
 
 QString ChildLock::Notice() const
+{
+    QString keys = KeysNotice();
+    if (!m_hands.Warns()) return keys;
+    const QString hands = QCoreApplication::translate(
+        "kapu::ChildLock",
+        "このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。"
+        "ログイン画面の「KAPU (こどもロック)」にはありません");
+    return keys.isEmpty() ? hands : keys + QStringLiteral(" / ") + hands;
+}
+
+QString ChildLock::KeysNotice() const
 {
     // Short enough for the status line of a small screen; the session named as the login screen shows it.
     switch (m_notice) {

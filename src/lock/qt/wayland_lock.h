@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 class QWindow;
@@ -41,6 +42,9 @@ public:
     // (cage, as the lock's own login session runs it): told by the process at the other end of the
     // connection.
     virtual bool KioskCompositor() const { return false; }
+    // The compositor's program name, told by the process at the other end of the connection; empty when
+    // it cannot be told.
+    virtual std::string CompositorName() const { return {}; }
     virtual bool CanInhibitShortcuts() const { return false; }
     virtual bool CanInhibitIdle() const { return false; }
 

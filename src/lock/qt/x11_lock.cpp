@@ -37,6 +37,23 @@ void AnnounceMayGrabKeyboard(QWindow* window)
     xcb_flush(connection);
 }
 
+bool WindowManagerRuns()
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection) return false;
+    static constexpr char kName[] = "_NET_SUPPORTING_WM_CHECK";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, static_cast<uint16_t>(std::strlen(kName)), kName), nullptr);
+    if (!atom) return false;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_get_property_reply_t* property = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, screen->root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool runs = atom->atom != XCB_ATOM_NONE && property && xcb_get_property_value_length(property) > 0;
+    std::free(property);
+    std::free(atom);
+    return runs;
+}
+
 bool SuspendScreenSaver()
 {
     xcb_connection_t* connection = Connection();

@@ -13,6 +13,9 @@ bool OnX11();
 // Marks the window as one that may grab the keyboard, before it grabs.
 void AnnounceMayGrabKeyboard(QWindow* window);
 
+// Whether a window manager runs on the X server (it says so on the root window, as window managers do).
+bool WindowManagerRuns();
+
 // Holds the screen saver off until the program ends (the server lifts it when the connection closes);
 // false when the server cannot.
 bool SuspendScreenSaver();

@@ -495,5 +495,13 @@ Bilderordner</translation>
         <source>kapu: こどもロック: Wayland のデスクトップで X11 として動いているため、デスクトップのショートカットが止まっているかどうか、確かめられません</source>
         <translation>kapu: Kindersperre: Das Programm läuft als X11 unter einer Wayland-Arbeitsumgebung; ob deren Tastenkürzel angehalten sind, lässt sich nicht prüfen</translation>
     </message>
+    <message>
+        <source>kapu: こどもロック: このデスクトップでは、手のジェスチャー（画面の端からのドラッグ、3本指のスワイプ）でロックの外に出られます。ログイン画面のセッション「KAPU (こどもロック)」にはジェスチャーがありません</source>
+        <translation>kapu: Kindersperre: In dieser Arbeitsumgebung führen Handgesten (ein Ziehen vom Bildschirmrand, ein Wischen mit drei Fingern) aus der Sperre heraus. Die Anmeldesitzung „KAPU (child lock)“ hat keine Gesten</translation>
+    </message>
+    <message>
+        <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
+        <translation>In dieser Arbeitsumgebung führen Handgesten (Wischen mit drei Fingern und dergleichen) aus der Kindersperre heraus. Die Anmeldesitzung „KAPU (child lock)“ hat keine</translation>
+    </message>
 </context>
 </TS>

@@ -495,5 +495,13 @@ Pictures folder</translation>
         <source>kapu: こどもロック: Wayland のデスクトップで X11 として動いているため、デスクトップのショートカットが止まっているかどうか、確かめられません</source>
         <translation>kapu: child lock: running as X11 under a Wayland desktop, so whether the desktop&apos;s shortcuts are stopped cannot be checked</translation>
     </message>
+    <message>
+        <source>kapu: こどもロック: このデスクトップでは、手のジェスチャー（画面の端からのドラッグ、3本指のスワイプ）でロックの外に出られます。ログイン画面のセッション「KAPU (こどもロック)」にはジェスチャーがありません</source>
+        <translation>kapu: child lock: on this desktop, hand gestures (a drag from the screen&apos;s edge, a three-finger swipe) can leave the lock. The login session “KAPU (child lock)” has no gestures</translation>
+    </message>
+    <message>
+        <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
+        <translation>On this desktop hand gestures (three-finger swipes and the like) can leave the child lock. The login session “KAPU (child lock)” has none</translation>
+    </message>
 </context>
 </TS>

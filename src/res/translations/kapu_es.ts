@@ -495,5 +495,13 @@ Carpeta de dibujos</translation>
         <source>kapu: こどもロック: Wayland のデスクトップで X11 として動いているため、デスクトップのショートカットが止まっているかどうか、確かめられません</source>
         <translation>kapu: bloqueo infantil: el programa funciona como X11 en un escritorio Wayland, así que no se puede comprobar si los atajos del escritorio están detenidos</translation>
     </message>
+    <message>
+        <source>kapu: こどもロック: このデスクトップでは、手のジェスチャー（画面の端からのドラッグ、3本指のスワイプ）でロックの外に出られます。ログイン画面のセッション「KAPU (こどもロック)」にはジェスチャーがありません</source>
+        <translation>kapu: bloqueo infantil: en este escritorio los gestos con la mano (arrastrar desde el borde de la pantalla, deslizar con tres dedos) pueden salir del bloqueo. La sesión «KAPU (child lock)» de la pantalla de inicio de sesión no tiene gestos</translation>
+    </message>
+    <message>
+        <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
+        <translation>En este escritorio los gestos con la mano (deslizar con tres dedos y similares) pueden salir del bloqueo infantil. La sesión «KAPU (child lock)» de la pantalla de inicio de sesión no los tiene</translation>
+    </message>
 </context>
 </TS>

@@ -495,5 +495,13 @@ Dossier des dessins</translation>
         <source>kapu: こどもロック: Wayland のデスクトップで X11 として動いているため、デスクトップのショートカットが止まっているかどうか、確かめられません</source>
         <translation>kapu : verrou enfant : le programme tourne en X11 sous un bureau Wayland ; impossible de vérifier si les raccourcis du bureau sont suspendus</translation>
     </message>
+    <message>
+        <source>kapu: こどもロック: このデスクトップでは、手のジェスチャー（画面の端からのドラッグ、3本指のスワイプ）でロックの外に出られます。ログイン画面のセッション「KAPU (こどもロック)」にはジェスチャーがありません</source>
+        <translation>kapu : verrou enfant : sur ce bureau, les gestes de la main (un glissement depuis le bord de l&apos;écran, un balayage à trois doigts) peuvent sortir du verrou. La session « KAPU (child lock) » de l&apos;écran de connexion n&apos;a pas de gestes</translation>
+    </message>
+    <message>
+        <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
+        <translation>Sur ce bureau, les gestes de la main (balayage à trois doigts, etc.) peuvent sortir du verrou enfant. La session « KAPU (child lock) » de l&apos;écran de connexion n&apos;en a pas</translation>
+    </message>
 </context>
 </TS>

@@ -495,5 +495,13 @@ Cartella dei disegni</translation>
         <source>kapu: こどもロック: Wayland のデスクトップで X11 として動いているため、デスクトップのショートカットが止まっているかどうか、確かめられません</source>
         <translation>kapu: blocco bambini: il programma funziona come X11 in un desktop Wayland, quindi non si può verificare se le scorciatoie del desktop sono fermate</translation>
     </message>
+    <message>
+        <source>kapu: こどもロック: このデスクトップでは、手のジェスチャー（画面の端からのドラッグ、3本指のスワイプ）でロックの外に出られます。ログイン画面のセッション「KAPU (こどもロック)」にはジェスチャーがありません</source>
+        <translation>kapu: blocco bambini: su questo desktop i gesti della mano (un trascinamento dal bordo dello schermo, uno scorrimento con tre dita) possono uscire dal blocco. La sessione «KAPU (child lock)» della schermata di accesso non ha gesti</translation>
+    </message>
+    <message>
+        <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
+        <translation>Su questo desktop i gesti della mano (scorrimenti con tre dita e simili) possono uscire dal blocco bambini. La sessione «KAPU (child lock)» della schermata di accesso non ne ha</translation>
+    </message>
 </context>
 </TS>

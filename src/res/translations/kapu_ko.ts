@@ -495,5 +495,13 @@ KAPU 정보</translation>
         <source>kapu: こどもロック: Wayland のデスクトップで X11 として動いているため、デスクトップのショートカットが止まっているかどうか、確かめられません</source>
         <translation>kapu: 어린이 잠금: Wayland 데스크톱에서 X11로 실행 중이므로, 데스크톱의 단축키가 멈췄는지 확인할 수 없습니다</translation>
     </message>
+    <message>
+        <source>kapu: こどもロック: このデスクトップでは、手のジェスチャー（画面の端からのドラッグ、3本指のスワイプ）でロックの外に出られます。ログイン画面のセッション「KAPU (こどもロック)」にはジェスチャーがありません</source>
+        <translation>kapu: 어린이 잠금: 이 데스크톱에서는 손 제스처(화면 가장자리에서 끌기, 세 손가락 쓸기)로 잠금에서 나갈 수 있습니다. 로그인 화면의 세션 &quot;KAPU (child lock)&quot;에는 제스처가 없습니다</translation>
+    </message>
+    <message>
+        <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
+        <translation>이 데스크톱에서는 손 제스처(세 손가락 쓸기 등)로 어린이 잠금에서 나갈 수 있습니다. 로그인 화면의 &quot;KAPU (child lock)&quot;에는 제스처가 없습니다</translation>
+    </message>
 </context>
 </TS>

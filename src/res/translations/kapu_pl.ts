@@ -495,5 +495,13 @@ Folder rysunków</translation>
         <source>kapu: こどもロック: Wayland のデスクトップで X11 として動いているため、デスクトップのショートカットが止まっているかどうか、確かめられません</source>
         <translation>kapu: blokada dziecięca: program działa jako X11 na pulpicie Wayland, więc nie można sprawdzić, czy skróty pulpitu są wstrzymane</translation>
     </message>
+    <message>
+        <source>kapu: こどもロック: このデスクトップでは、手のジェスチャー（画面の端からのドラッグ、3本指のスワイプ）でロックの外に出られます。ログイン画面のセッション「KAPU (こどもロック)」にはジェスチャーがありません</source>
+        <translation>kapu: blokada dziecięca: na tym pulpicie gesty dłoni (przeciągnięcie od krawędzi ekranu, przesunięcie trzema palcami) mogą wyjść z blokady. Sesja „KAPU (child lock)” z ekranu logowania nie ma gestów</translation>
+    </message>
+    <message>
+        <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
+        <translation>Na tym pulpicie gesty dłoni (przesunięcie trzema palcami i podobne) mogą wyjść z blokady dziecięcej. Sesja „KAPU (child lock)” z ekranu logowania ich nie ma</translation>
+    </message>
 </context>
 </TS>

@@ -495,5 +495,13 @@ Pasta dos desenhos</translation>
         <source>kapu: こどもロック: Wayland のデスクトップで X11 として動いているため、デスクトップのショートカットが止まっているかどうか、確かめられません</source>
         <translation>kapu: bloqueio infantil: o programa roda como X11 numa área de trabalho Wayland, então não é possível verificar se os atalhos dela estão parados</translation>
     </message>
+    <message>
+        <source>kapu: こどもロック: このデスクトップでは、手のジェスチャー（画面の端からのドラッグ、3本指のスワイプ）でロックの外に出られます。ログイン画面のセッション「KAPU (こどもロック)」にはジェスチャーがありません</source>
+        <translation>kapu: bloqueio infantil: nesta área de trabalho, gestos com a mão (arrastar a partir da borda da tela, deslizar com três dedos) podem sair do bloqueio. A sessão “KAPU (child lock)” da tela de login não tem gestos</translation>
+    </message>
+    <message>
+        <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
+        <translation>Nesta área de trabalho, gestos com a mão (deslizar com três dedos e afins) podem sair do bloqueio infantil. A sessão “KAPU (child lock)” da tela de login não tem gestos</translation>
+    </message>
 </context>
 </TS>

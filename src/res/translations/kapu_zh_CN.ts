@@ -495,5 +495,13 @@
         <source>kapu: こどもロック: Wayland のデスクトップで X11 として動いているため、デスクトップのショートカットが止まっているかどうか、確かめられません</source>
         <translation>kapu: 儿童锁：程序在 Wayland 桌面上以 X11 方式运行，无法确认桌面的快捷键是否已停止</translation>
     </message>
+    <message>
+        <source>kapu: こどもロック: このデスクトップでは、手のジェスチャー（画面の端からのドラッグ、3本指のスワイプ）でロックの外に出られます。ログイン画面のセッション「KAPU (こどもロック)」にはジェスチャーがありません</source>
+        <translation>kapu：儿童锁：在此桌面上，手势（从屏幕边缘拖动、三指滑动）可以离开儿童锁。登录界面的会话“KAPU (child lock)”没有手势</translation>
+    </message>
+    <message>
+        <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
+        <translation>在此桌面上，手势（三指滑动等）可以离开儿童锁。登录界面的“KAPU (child lock)”没有手势</translation>
+    </message>
 </context>
 </TS>

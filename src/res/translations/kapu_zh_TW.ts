@@ -495,5 +495,13 @@
         <source>kapu: こどもロック: Wayland のデスクトップで X11 として動いているため、デスクトップのショートカットが止まっているかどうか、確かめられません</source>
         <translation>kapu: 兒童鎖：程式在 Wayland 桌面上以 X11 方式執行，無法確認桌面的快速鍵是否已停止</translation>
     </message>
+    <message>
+        <source>kapu: こどもロック: このデスクトップでは、手のジェスチャー（画面の端からのドラッグ、3本指のスワイプ）でロックの外に出られます。ログイン画面のセッション「KAPU (こどもロック)」にはジェスチャーがありません</source>
+        <translation>kapu：兒童鎖：在這個桌面上，手勢（從螢幕邊緣拖曳、三指滑動）可以離開兒童鎖。登入畫面的工作階段「KAPU (child lock)」沒有手勢</translation>
+    </message>
+    <message>
+        <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
+        <translation>在這個桌面上，手勢（三指滑動等）可以離開兒童鎖。登入畫面的「KAPU (child lock)」沒有手勢</translation>
+    </message>
 </context>
 </TS>

@@ -8,8 +8,10 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointingDevice>
 #include <QScreen>
 #include <QTimerEvent>
+#include <QTouchEvent>
 #include <QTransform>
 #include <QUrl>
 #include <algorithm>
@@ -38,6 +40,8 @@ ChildViewWidget::ChildViewWidget(QWidget* parent, Beeper beeper) : QWidget(paren
     // Moves without a button reach the view too: a gesture whose release went elsewhere (a dialog
     // opened while a button was held) goes on as it always has, until the next press or release.
     setMouseTracking(true);
+    // Every finger its own pen: touch comes as touch, never as Qt's one mouse made from the first finger.
+    setAttribute(Qt::WA_AcceptTouchEvents);
     // A provisional size until the first paint has chosen the canvas.
     setFixedSize(g_windowSizes[0].width, g_windowSizes[0].height);
 }
@@ -51,8 +55,10 @@ void ChildViewWidget::InvalidateRect()
     // Outside what changed since the last paint the screen already shows the canvas, so only that
     // area is painted again. A request with nothing changed still needs a paint: it refreshes the
     // status line.
-    const DirtyRect& changed = m_view.ChangedSincePaint();
-    update(changed.Empty() ? QRect(0, 0, 1, 1) : WindowRectOf(changed));
+    // Place by place: fingers far apart are small areas, not the one that spans them.
+    const DirtyRegion& changed = m_view.ChangedPlacesSincePaint();
+    if (changed.Empty()) update(QRect(0, 0, 1, 1));
+    for (const DirtyRect& rect : changed.Rects()) update(WindowRectOf(rect));
 }
 
 QRect ChildViewWidget::WindowRectOf(const DirtyRect& rect) const
@@ -65,10 +71,12 @@ QRect ChildViewWidget::WindowRectOf(const DirtyRect& rect) const
     return QRect(left, y0, right - left, y1 - y0);
 }
 
-QPoint ChildViewWidget::PhysicalPosition(const QMouseEvent* event) const
+QPoint ChildViewWidget::PhysicalPosition(const QMouseEvent* event) const { return PhysicalPosition(event->position()); }
+
+QPoint ChildViewWidget::PhysicalPosition(QPointF logical) const
 {
     const qreal dpr = PixelRatio();
-    return QPoint(qFloor(event->position().x() * dpr), qFloor(event->position().y() * dpr));
+    return QPoint(qFloor(logical.x() * dpr), qFloor(logical.y() * dpr));
 }
 
 namespace {
@@ -82,28 +90,54 @@ std::optional<MouseButton> ButtonOf(const QMouseEvent* event)
 
 }  // namespace
 
+// A mouse event made from a finger: by Qt from a touch nobody took, or by the window system (an X server's
+// pointer emulation). The finger draws as touch already; the stylus's mouse (a pen's pointer) still draws.
+// An X server also moves its one pointer to the first finger down: what the mouse then reports there is
+// the finger's place, not the mouse's.
+bool ChildViewWidget::MadeFromTouch(const QMouseEvent* event) const
+{
+    if (event->source() == Qt::MouseEventSynthesizedBySystem) return true;
+    // Qt's mouse from a touchpad's touches comes beside the pointer the touchpad moves itself. (Qt's Wayland
+    // plugin gives a real pointer a touchpad as its device: only what Qt made is left out.)
+    const QInputDevice::DeviceType device =
+        event->device() ? event->device()->type() : QInputDevice::DeviceType::Unknown;
+    if (event->source() != Qt::MouseEventNotSynthesized &&
+        (device == QInputDevice::DeviceType::TouchScreen || device == QInputDevice::DeviceType::TouchPad))
+        return true;
+    constexpr qreal kSamePlace = 1.5;  // logical pixels: the window system's rounding of a finger's place
+    return std::any_of(m_fingers.begin(), m_fingers.end(), [&](const auto& finger) {
+        const QPointF apart = event->position() - finger.second;
+        return std::abs(apart.x()) <= kSamePlace && std::abs(apart.y()) <= kSamePlace;
+    });
+}
+
 void ChildViewWidget::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint p = PhysicalPosition(event);
+    if (MadeFromTouch(event)) return;
+    const QPoint p = m_mouseAt = PhysicalPosition(event);
     if (const auto button = ButtonOf(event)) m_buttons.Press(*button, p.x(), p.y());
 }
 
 void ChildViewWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint p = PhysicalPosition(event);
+    // A button let go where a finger is: the mouse ends where it was last seen.
+    if (event->source() != Qt::MouseEventNotSynthesized && MadeFromTouch(event)) return;
+    const QPoint p = m_mouseAt = MadeFromTouch(event) ? m_mouseAt : PhysicalPosition(event);
     if (const auto button = ButtonOf(event)) m_buttons.Release(*button, p.x(), p.y());
 }
 
 void ChildViewWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint p = PhysicalPosition(event);
+    if (MadeFromTouch(event)) return;
+    const QPoint p = m_mouseAt = PhysicalPosition(event);
     m_buttons.Move(p.x(), p.y());
 }
 
 // QWidget's default would treat the second press of a double click as a press; the buttons decide.
 void ChildViewWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    const QPoint p = PhysicalPosition(event);
+    if (MadeFromTouch(event)) return;
+    const QPoint p = m_mouseAt = PhysicalPosition(event);
     if (const auto button = ButtonOf(event)) m_buttons.DoubleClick(*button, p.x(), p.y());
 }
 
@@ -116,6 +150,56 @@ void ChildViewWidget::focusOutEvent(QFocusEvent* event)
 void ChildViewWidget::FillScreen(std::function<int()> chromeHeight, std::function<void()> onExitWord)
 {
     m_fillsScreen = ScreenFilling{std::move(chromeHeight), std::move(onExitWord), {}};
+    // The background around the canvas is the view's for touch too: a hand there is seen (it draws
+    // nothing), and so is the desktop cancelling it for a gesture.
+    if (QWidget* surround = parentWidget()) {
+        surround->setAttribute(Qt::WA_AcceptTouchEvents);
+        surround->installEventFilter(this);
+    }
+}
+
+bool ChildViewWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (m_fillsScreen && watched == parentWidget() &&
+        (type == QEvent::TouchBegin || type == QEvent::TouchUpdate || type == QEvent::TouchEnd ||
+         type == QEvent::TouchCancel))
+        return HandleTouch(static_cast<QTouchEvent*>(event), parentWidget());
+    return QWidget::eventFilter(watched, event);
+}
+
+bool ChildViewWidget::HandleTouch(QTouchEvent* event, const QWidget* from)
+{
+    if (!event->device() || event->device()->type() != QInputDevice::DeviceType::TouchScreen) return false;
+    if (event->type() == QEvent::TouchCancel) {  // no points: the desktop took them all
+        m_fingers.clear();
+        m_view.OnTouchCancel();
+        if (m_cancelled) m_cancelled();
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::TouchBegin) {
+        m_fingers.clear();  // a sequence that ended unseen left none down
+        if (m_touched) m_touched();
+    }
+    // Each point's own state says what it did: a finger that lands or lifts while others stay down comes
+    // inside an update. Points that did not move are left alone.
+    for (const QEventPoint& point : event->points()) {
+        const QPointF at = from == this ? point.position() : mapFrom(from, point.position());
+        const QPoint p = PhysicalPosition(at);
+        switch (point.state()) {
+        case QEventPoint::State::Pressed: m_view.OnTouchDown(point.id(), p.x(), p.y()); break;
+        case QEventPoint::State::Updated: m_view.OnTouchMove(point.id(), p.x(), p.y()); break;
+        case QEventPoint::State::Released: m_view.OnTouchUp(point.id(), p.x(), p.y()); break;
+        default: break;
+        }
+        if (point.state() == QEventPoint::State::Released)
+            m_fingers.erase(point.id());
+        else
+            m_fingers[point.id()] = at;
+    }
+    event->accept();  // the updates and the end come only to a widget that took the begin
+    return true;
 }
 
 PixelSize ChildViewWidget::GetScreenSize()
@@ -198,6 +282,9 @@ bool ChildViewWidget::HandleKeyDown(const QKeyEvent& event)
 bool ChildViewWidget::event(QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::TouchBegin || type == QEvent::TouchUpdate || type == QEvent::TouchEnd ||
+        type == QEvent::TouchCancel)
+        return HandleTouch(static_cast<QTouchEvent*>(event), this) || QWidget::event(event);
     if (type == QEvent::KeyRelease) m_handledKey.reset();
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return QWidget::event(event);
     auto* keyEvent = static_cast<QKeyEvent*>(event);
@@ -277,14 +364,18 @@ void ChildViewWidget::DrawThroughImage(QPainter& painter, const CanvasRef& canva
 void ChildViewWidget::paintEvent(QPaintEvent* event)
 {
     const QRect area = event->rect();
-    const DirtyRect shown = CanvasRectOf(area);
-    const CChildView::PaintUpdate update = m_view.OnPaint(shown);
+    const CChildView::PaintUpdate update = m_view.OnPaint(CanvasRectOf(area));
     if (!update.canvas.pixels) return;
     QPainter painter(this);
     if (const std::optional<Bgr>& fill = update.fill) {
         painter.fillRect(area, QColor(fill->r, fill->g, fill->b));
-    } else if (!shown.Empty() && !ConvertIntoDevice(painter, update.canvas, shown)) {
-        DrawThroughImage(painter, update.canvas, shown);
+    } else {
+        // Only the areas asked for: the rest of the window's image already shows the canvas.
+        for (const QRect& part : event->region()) {
+            const DirtyRect shown = CanvasRectOf(part);
+            if (!shown.Empty() && !ConvertIntoDevice(painter, update.canvas, shown))
+                DrawThroughImage(painter, update.canvas, shown);
+        }
     }
     painter.end();
     if (m_afterFirstPaint) std::exchange(m_afterFirstPaint, nullptr)();

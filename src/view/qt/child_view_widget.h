@@ -15,6 +15,7 @@
 #include "view/pointer_buttons.h"
 
 class QPainter;
+class QTouchEvent;
 
 namespace kapu {
 
@@ -36,6 +37,13 @@ public:
     // The child lock: the window fills its screen and the canvas sits centred in it, above the status line
     // of `chromeHeight` physical pixels; `onExitWord` runs when the way out has been typed (view/exit_word.h).
     void FillScreen(std::function<int()> chromeHeight, std::function<void()> onExitWord);
+    // Called at every touch sequence a touchscreen starts on the canvas, and when the desktop cancels one
+    // (it took the touches for a gesture of its own): the child lock learns of hands on the screen.
+    void SetTouchWatch(std::function<void()> touched, std::function<void()> cancelled)
+    {
+        m_touched = std::move(touched);
+        m_cancelled = std::move(cancelled);
+    }
     // Sticky buttons (view/pointer_buttons.h): a click puts a button down, the next click lifts it.
     void SetButtonMode(ButtonMode mode) { m_buttons.SetMode(mode); }
     ButtonMode GetButtonMode() const { return m_buttons.Mode(); }
@@ -59,6 +67,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -73,6 +82,11 @@ private:
     bool HandleKeyDown(const QKeyEvent& event);
     // A pointer position in physical pixels of the view's client area.
     QPoint PhysicalPosition(const QMouseEvent* event) const;
+    QPoint PhysicalPosition(QPointF logical) const;
+    bool MadeFromTouch(const QMouseEvent* event) const;
+    // A touchscreen's event, delivered to the view or to `from` (the child lock's surround): each point to
+    // the view's touch calls. False for events of other devices (a touchpad's), which the view leaves alone.
+    bool HandleTouch(QTouchEvent* event, const QWidget* from);
     // The window area (logical coordinates) that shows a rectangle of the canvas.
     QRect WindowRectOf(const DirtyRect& rect) const;
     // The canvas pixels (canvas coordinates, clipped to the canvas) a window area shows.
@@ -88,6 +102,9 @@ private:
     QImage m_drawImage;                // what DrawThroughImage converts into, made at its first use
     StatusLinePane* m_statusPane = nullptr;
     std::function<void()> m_afterFirstPaint;
+    std::function<void()> m_touched, m_cancelled;
+    std::map<int, QPointF> m_fingers;  // the touch points down, by id: where each was last seen
+    QPoint m_mouseAt;                  // where the mouse was last seen (physical pixels)
     struct ScreenFilling {
         std::function<int()> chromeHeight;
         std::function<void()> onExitWord;

@@ -37,6 +37,7 @@ public:
     WaylandProtocols() : m_shortcuts(std::make_unique<ShortcutsManager>()), m_idle(std::make_unique<IdleManager>()) {}
 
     bool KioskCompositor() const override;
+    std::string CompositorName() const override;
     bool CanInhibitShortcuts() const override { return m_shortcuts->isActive(); }
     bool CanInhibitIdle() const override { return m_idle->isActive(); }
     bool InhibitShortcuts(QWindow* window) override;
@@ -105,17 +106,18 @@ private:
     std::map<QWindow*, std::unique_ptr<Requests>> m_windows;
 };
 
-bool WaylandProtocols::KioskCompositor() const
+bool WaylandProtocols::KioskCompositor() const { return CompositorName() == "cage"; }
+
+std::string WaylandProtocols::CompositorName() const
 {
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     auto* display = native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
-    if (!display) return false;
+    if (!display) return {};
     ucred peer{};
     socklen_t size = sizeof peer;
-    if (getsockopt(wl_display_get_fd(display), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.pid <= 0)
-        return false;
+    if (getsockopt(wl_display_get_fd(display), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.pid <= 0) return {};
     QFile comm(QStringLiteral("/proc/%1/comm").arg(peer.pid));
-    return comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "cage";
+    return comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed().toStdString() : std::string();
 }
 
 WaylandProtocols::Requests& WaylandProtocols::RequestsFor(QWindow* window, wl_surface* surface)
