@@ -132,6 +132,11 @@ protected:
 TEST_F(PulseAudioTest, TonesReachTheSinkWholeInTuneAndInOrder)
 {
     ASSERT_NO_FATAL_FAILURE(StartSound());
+    // The stream wakes with a first tone, and the child plays on: the tones heard are those of a stream
+    // awake. (The server starts a waking stream by rewinding its sink, which takes the tone's first
+    // milliseconds from what the null sink's monitor already had.)
+    ASSERT_TRUE(PressIsHeard());
+    ASSERT_TRUE(m_server->StartRecording(kBound));
     for (std::uint32_t f : {262u, 440u, 587u}) {
         m_player->QueueTone(f, kToneMs);
         ASSERT_TRUE(Drained());
