@@ -44,6 +44,7 @@ PulseOutput::~PulseOutput()
     pa_mainloop_api* api = m_pulse->pa_threaded_mainloop_get_api(m_loop);
     if (m_timer != nullptr) api->time_free(m_timer);
     if (m_sleepTimer != nullptr) api->time_free(m_sleepTimer);
+    if (m_topUpTimer != nullptr) api->time_free(m_topUpTimer);
     m_pulse->pa_threaded_mainloop_free(m_loop);
 }
 
@@ -161,6 +162,8 @@ void PulseOutput::OnStreamState(pa_stream* stream, void* self)
 void PulseOutput::Lose()
 {
     m_status.store(m_serverFound ? Status::Connecting : Status::Absent, std::memory_order_release);
+    m_tone.clear();  // what was left of a tone is not played on the next connection
+    m_toneNext = 0;
     // Nothing more from the old connection. It is let go from the timer rather than here, inside one of
     // libpulse's own callbacks, which still uses it after this returns.
     if (m_stream != nullptr) {
@@ -202,12 +205,40 @@ void PulseOutput::Feed(std::size_t bytes)
     m_answerDue = std::max(Clock::now(), m_playedBy);
     m_forgotten = false;  // the server answers again
     if (m_asleep) return;
+    if (m_toneNext < m_tone.size()) return TopUp(PA_SEEK_RELATIVE);
     // Silence between tones keeps the stream running while a child plays, and a tone replaces it from the
     // server's read position. The stream is corked only long after its last tone has played through, by
     // the output's own timer, never on the server's report of running dry: corked on that, it may be
     // corked under a tone whose samples came after that report, splitting the tone.
     m_silence.resize(std::max(m_silence.size(), bytes));
     if (m_pulse->pa_stream_write(m_stream, m_silence.data(), bytes, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
+}
+
+void PulseOutput::TopUp(pa_seek_mode_t seek)
+{
+    const auto now = Clock::now();
+    // Late beyond the lead and the stream's buffer: the server has run dry, and the rest of the tone starts
+    // where it reads now (later, whole) rather than where its samples would have been (dropped, as past).
+    if (seek == PA_SEEK_RELATIVE && m_playedBy + m_bufferTime < now) seek = PA_SEEK_RELATIVE_ON_READ;
+    if (seek == PA_SEEK_RELATIVE_ON_READ) m_playedBy = now;
+    const auto ahead = std::chrono::duration_cast<std::chrono::microseconds>(m_playedBy - now);
+    const auto wanted = std::max<std::int64_t>((kLead - ahead).count() * kSampleRate / 1000000, 0);
+    const std::size_t count = std::min(static_cast<std::size_t>(wanted), m_tone.size() - m_toneNext);
+    if (count > 0 && m_pulse->pa_stream_write(m_stream, m_tone.data() + m_toneNext, count * sizeof(std::int16_t),
+                                              nullptr, 0, seek) == 0) {
+        m_toneNext += count;
+        m_playedBy += std::chrono::microseconds(count * 1000000 / kSampleRate);
+    }
+    if (m_toneNext < m_tone.size()) m_topUpTimer = StartTimer(m_topUpTimer, kTopUpEvery, &PulseOutput::OnTopUpTimer);
+}
+
+void PulseOutput::OnTopUpTimer(pa_mainloop_api* api, pa_time_event* event, const struct timeval*, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    api->time_free(event);
+    output->m_topUpTimer = nullptr;
+    if (output->m_stream != nullptr && output->m_status.load(std::memory_order_relaxed) == Status::Ready)
+        output->TopUp(PA_SEEK_RELATIVE);
 }
 
 void PulseOutput::SleepLater()
@@ -228,15 +259,29 @@ void PulseOutput::Sleep()
 {
     if (m_stream == nullptr || m_asleep || m_status.load(std::memory_order_relaxed) != Status::Ready) return;
     // A tone written after the timer was set moves the time on; the loop's lock keeps Queue out meanwhile.
-    if (Clock::now() < m_playedBy + m_bufferTime + kIdleBeforeSleep) return SleepLater();
+    if (m_toneNext < m_tone.size() || Clock::now() < m_playedBy + m_bufferTime + kIdleBeforeSleep) return SleepLater();
     if (pa_operation* cork = m_pulse->pa_stream_cork(m_stream, 1, nullptr, nullptr)) {
         m_pulse->pa_operation_unref(cork);
         m_asleep = true;
     }
 }
 
+void PulseOutput::AskForAnswer()
+{
+    if (pa_operation* asked = m_pulse->pa_stream_update_timing_info(m_stream, &PulseOutput::OnAnswer, this))
+        m_pulse->pa_operation_unref(asked);
+}
+
+void PulseOutput::OnAnswer(pa_stream*, int success, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    if (success) output->m_answerDue = std::max(output->m_answerDue, Clock::now());
+}
+
 void PulseOutput::Forget()
 {
+    m_tone.clear();
+    m_toneNext = 0;
     if (m_forgotten) return;
     // The server takes the flush after everything written before it, when it goes on.
     if (pa_operation* flush = m_pulse->pa_stream_flush(m_stream, nullptr, nullptr)) {
@@ -251,43 +296,56 @@ bool PulseOutput::Queue(std::span<const std::int16_t> samples)
     LoopLock lock(*this);
     if (m_stream == nullptr || m_status.load(std::memory_order_relaxed) != Status::Ready) return false;
     const auto now = Clock::now();
-    const auto length = std::chrono::microseconds(samples.size() * 1000000 / kSampleRate);
+    // A tone still being written (an earlier one handed over late): this one follows it.
+    if (m_toneNext < m_tone.size()) {
+        m_tone.insert(m_tone.end(), samples.begin(), samples.end());
+        return true;
+    }
+    m_tone.assign(samples.begin(), samples.end());
+    m_toneNext = 0;
     if (m_asleep) {
         // The tone goes where the server reads, over whatever silence the stream held when it was corked,
         // and the stream is uncorked right behind it: the server has the samples when it starts again. The
         // server had nothing to ask for while the stream slept: its answers are awaited from now on.
-        if (m_pulse->pa_stream_write(m_stream, samples.data(), samples.size_bytes(), nullptr, 0,
-                                     PA_SEEK_RELATIVE_ON_READ) < 0)
-            return false;
+        TopUp(PA_SEEK_RELATIVE_ON_READ);
         pa_operation* uncork = m_pulse->pa_stream_cork(m_stream, 0, nullptr, nullptr);
         if (uncork == nullptr) return false;
         m_pulse->pa_operation_unref(uncork);
         m_asleep = false;
-        m_playedBy = now + length;
         m_answerDue = m_playedBy;
+        AskForAnswer();
         SleepLater();
         return true;
     }
-    // A server that has not asked for samples since it should have has stopped answering: the tone is
-    // refused rather than piled up for it, and what it holds is dropped. The tones written since its last
-    // request do not count: a held key keeps writing them.
+    // A server that has neither asked for samples since it should have nor answered since the last tone
+    // has stopped: the tone is refused rather than piled up for it, and what it holds is dropped. The
+    // tones written since do not count: a held key keeps writing them.
     if (now > m_answerDue + kAnswerWithin) {
         Forget();
         return false;
     }
-    // The whole tone at once: the server holds it, so a busy machine cannot starve it in the middle. Once
-    // the last tone has been played through, it starts where the server reads now, over the silence
-    // (which may have run behind the server on a busy machine); before, it follows the last tone.
+    // Once the last tone has been played through, the tone starts where the server reads now, over the
+    // silence (which may have run behind the server on a busy machine); before, it follows the last tone.
     const bool playedThrough = now >= m_playedBy + m_bufferTime;
-    const pa_seek_mode_t seek = playedThrough ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE;
-    if (m_pulse->pa_stream_write(m_stream, samples.data(), samples.size_bytes(), nullptr, 0, seek) < 0) return false;
-    m_playedBy = std::max(now, m_playedBy) + length;
+    TopUp(playedThrough ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE);
+    AskForAnswer();
     SleepLater();
     return true;
 }
 
-std::size_t PulseOutput::QueuedSamples() { return 0; }  // the server holds every tone it was handed
+std::size_t PulseOutput::QueuedSamples()
+{
+    if (m_loop == nullptr) return 0;
+    LoopLock lock(*this);
+    return m_tone.size() - m_toneNext;
+}
 
-void PulseOutput::Drop() {}
+void PulseOutput::Drop()
+{
+    if (m_loop == nullptr) return;
+    LoopLock lock(*this);
+    m_tone.clear();
+    m_toneNext = 0;
+}
 
 }  // namespace kapu
