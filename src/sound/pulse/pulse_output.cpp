@@ -135,6 +135,8 @@ void PulseOutput::OpenStream()
     // Asleep until the first tone.
     m_asleep = true;
     m_forgotten = false;
+    m_asking = false;
+    m_topUpWaits = false;
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
     if (m_pulse->pa_stream_connect_playback(m_stream, nullptr, &attributes, flags, nullptr, nullptr) < 0) Lose();
 }
@@ -216,6 +218,11 @@ void PulseOutput::Feed(std::size_t bytes)
 
 void PulseOutput::TopUp(pa_seek_mode_t seek)
 {
+    if (m_asking) {
+        m_topUpWaits = true;
+        return;
+    }
+    m_topUpWaits = false;
     const auto now = Clock::now();
     // Late beyond the lead and the stream's buffer: the server has run dry, and the rest of the tone starts
     // where it reads now (later, whole) rather than where its samples would have been (dropped, as past).
@@ -228,6 +235,7 @@ void PulseOutput::TopUp(pa_seek_mode_t seek)
                                               nullptr, 0, seek) == 0) {
         m_toneNext += count;
         m_playedBy += std::chrono::microseconds(count * 1000000 / kSampleRate);
+        AskForAnswer();
     }
     if (m_toneNext < m_tone.size()) m_topUpTimer = StartTimer(m_topUpTimer, kTopUpEvery, &PulseOutput::OnTopUpTimer);
 }
@@ -268,20 +276,27 @@ void PulseOutput::Sleep()
 
 void PulseOutput::AskForAnswer()
 {
-    if (pa_operation* asked = m_pulse->pa_stream_update_timing_info(m_stream, &PulseOutput::OnAnswer, this))
+    if (m_asking) return;
+    if (pa_operation* asked = m_pulse->pa_stream_update_timing_info(m_stream, &PulseOutput::OnAnswer, this)) {
         m_pulse->pa_operation_unref(asked);
+        m_asking = true;
+    }
 }
 
-void PulseOutput::OnAnswer(pa_stream*, int success, void* self)
+void PulseOutput::OnAnswer(pa_stream* stream, int success, void* self)
 {
     auto* output = static_cast<PulseOutput*>(self);
+    if (stream != output->m_stream) return;  // an earlier connection's
+    output->m_asking = false;
     if (success) output->m_answerDue = std::max(output->m_answerDue, Clock::now());
+    if (output->m_topUpWaits) output->TopUp(PA_SEEK_RELATIVE);
 }
 
 void PulseOutput::Forget()
 {
     m_tone.clear();
     m_toneNext = 0;
+    m_topUpWaits = false;
     if (m_forgotten) return;
     // The server takes the flush after everything written before it, when it goes on.
     if (pa_operation* flush = m_pulse->pa_stream_flush(m_stream, nullptr, nullptr)) {
@@ -296,14 +311,17 @@ bool PulseOutput::Queue(std::span<const std::int16_t> samples)
     LoopLock lock(*this);
     if (m_stream == nullptr || m_status.load(std::memory_order_relaxed) != Status::Ready) return false;
     const auto now = Clock::now();
-    // A tone still being written (an earlier one handed over late): this one follows it.
-    if (m_toneNext < m_tone.size()) {
-        m_tone.insert(m_tone.end(), samples.begin(), samples.end());
-        return true;
+    // A server that has neither asked for samples since it should have nor answered since the last piece
+    // of a tone has stopped: the tone is refused rather than piled up for it, and what it holds is
+    // dropped. The tones written since do not count: a held key keeps writing them. A stream asleep has
+    // nothing to be answered for, unless it fell asleep waiting.
+    if (now > m_answerDue + kAnswerWithin && (!m_asleep || m_asking)) {
+        Forget();
+        return false;
     }
-    m_tone.assign(samples.begin(), samples.end());
-    m_toneNext = 0;
     if (m_asleep) {
+        m_tone.assign(samples.begin(), samples.end());
+        m_toneNext = 0;
         // The tone goes where the server reads, over whatever silence the stream held when it was corked,
         // and the stream is uncorked right behind it: the server has the samples when it starts again. The
         // server had nothing to ask for while the stream slept: its answers are awaited from now on.
@@ -313,22 +331,20 @@ bool PulseOutput::Queue(std::span<const std::int16_t> samples)
         m_pulse->pa_operation_unref(uncork);
         m_asleep = false;
         m_answerDue = m_playedBy;
-        AskForAnswer();
         SleepLater();
         return true;
     }
-    // A server that has neither asked for samples since it should have nor answered since the last tone
-    // has stopped: the tone is refused rather than piled up for it, and what it holds is dropped. The
-    // tones written since do not count: a held key keeps writing them.
-    if (now > m_answerDue + kAnswerWithin) {
-        Forget();
-        return false;
+    // A tone still being written (an earlier one handed over late): this one follows it.
+    if (m_toneNext < m_tone.size()) {
+        m_tone.insert(m_tone.end(), samples.begin(), samples.end());
+        return true;
     }
+    m_tone.assign(samples.begin(), samples.end());
+    m_toneNext = 0;
     // Once the last tone has been played through, the tone starts where the server reads now, over the
     // silence (which may have run behind the server on a busy machine); before, it follows the last tone.
     const bool playedThrough = now >= m_playedBy + m_bufferTime;
     TopUp(playedThrough ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE);
-    AskForAnswer();
     SleepLater();
     return true;
 }

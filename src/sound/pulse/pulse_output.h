@@ -33,8 +33,9 @@ public:
     // longer than the pause of a child playing, so that playing keeps the running stream.
     static constexpr std::chrono::milliseconds kIdleBeforeSleep{3000};
     // How far a tone is written ahead of where the server plays it, and how often it is topped up: the
-    // output's thread may be late by the difference on a busy machine before the tone runs dry.
-    static constexpr std::chrono::milliseconds kLead{40};
+    // output's thread, and the server's answer, may be late by the difference on a busy machine before
+    // the tone runs dry.
+    static constexpr std::chrono::milliseconds kLead{30};
     static constexpr std::chrono::milliseconds kTopUpEvery{10};
 
     PulseOutput() = default;
@@ -59,8 +60,9 @@ private:
     void Lose();
     void Disconnect();
     void Feed(std::size_t bytes);
-    // Writes the tone's next samples, up to kLead ahead of the server; again after kTopUpEvery while some
-    // are left. `seek` for these samples, unless the server has played everything written before them.
+    // Writes the tone's next samples, up to kLead ahead of the server, once the server has answered since
+    // the last ones; again after kTopUpEvery while some are left. `seek` for these samples, unless the
+    // server has played everything written before them.
     void TopUp(pa_seek_mode_t seek);
     // The stream corked once the tones have played through and kIdleBeforeSleep has passed.
     void SleepLater();
@@ -68,7 +70,8 @@ private:
     // Tones handed to a server that has stopped answering are dropped from the stream.
     void Forget();
     // Asks the server for an answer, which tells that it still runs while it asks for no samples (a tone
-    // written ahead).
+    // written ahead). Each piece of a tone waits for the answer to the one before: a server that froze
+    // holds little more than kLead of it.
     void AskForAnswer();
     pa_time_event* StartTimer(pa_time_event* timer, Clock::duration delay, pa_time_event_cb_t callback);
 
@@ -94,6 +97,8 @@ private:
     Clock::time_point m_playedBy;               // when the server will have played the tones written
     bool m_asleep = false;                      // the stream is corked, and nothing is written
     bool m_forgotten = false;                   // flushed for a server that stopped answering
+    bool m_asking = false;                      // an answer is awaited
+    bool m_topUpWaits = false;                  // for that answer
     std::vector<std::uint8_t> m_silence;
     std::vector<std::int16_t> m_tone;  // those before m_toneNext are written
     std::size_t m_toneNext = 0;

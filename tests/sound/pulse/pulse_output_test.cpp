@@ -204,10 +204,11 @@ protected:
 
 // How long the sink is listened to, in the server's own time, before the first key after the return.
 constexpr std::size_t kQuietSamples = 3 * AudioDevice::kSampleRate / 2;
-// A frozen server may still play what it held when it froze, less than a tone (PulseAudio's null sink
-// plays it at once when it goes on, catching up on the time it was frozen); of the tones handed to it
-// until the freeze is noticed, nothing.
-constexpr std::size_t kMostAfterAThaw = kToneMs * AudioDevice::kSampleRate / 1000;
+// A frozen server may still play what it held when it froze: a tone's lead and the stream's buffer
+// (PulseAudio's null sink plays it at once when it goes on, catching up on the time it was frozen); of
+// the tones handed to it until the freeze is noticed, nothing.
+constexpr std::size_t kMostAfterAThaw =
+    (PulseOutput::kLead + milliseconds(20)).count() * AudioDevice::kSampleRate / 1000;
 
 TEST_P(PulseOutageTest, AfterTheServerReturnsOnlyTheNextKeyIsHeard)
 {
