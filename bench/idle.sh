@@ -67,8 +67,8 @@ sound_server_start "$server" 2>>"$workdir/server.log"
 server_address=$PULSE_SERVER
 
 # Context switches and nanoseconds on a CPU, summed over every thread of the processes given.
-switches() { cat "${@/#//proc/}"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'; }
-cpu_ns() { cat "${@/#//proc/}"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { print n + 0 }'; }
+switches() { cat "${@/#//proc/}"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { printf "%.0f\n", n }'; }
+cpu_ns() { cat "${@/#//proc/}"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.0f\n", n }'; }
 sink_state() { pactl list sinks short 2>/dev/null | awk '$2 == "kapu" { print $NF }'; }
 
 window_of() { timeout 20 xdotool search --sync --onlyvisible --pid "$1" | head -n 1; }
