@@ -336,7 +336,9 @@ bool PulseOutput::Queue(std::span<const std::int16_t> samples)
     }
     // A tone still being written (an earlier one handed over late): this one follows it.
     if (m_toneNext < m_tone.size()) {
-        m_tone.insert(m_tone.end(), samples.begin(), samples.end());
+        const std::size_t end = m_tone.size();
+        m_tone.resize(end + samples.size());
+        std::copy(samples.begin(), samples.end(), m_tone.begin() + static_cast<std::ptrdiff_t>(end));
         return true;
     }
     m_tone.assign(samples.begin(), samples.end());
