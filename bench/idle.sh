@@ -8,7 +8,7 @@
 #        [--rounds N]
 # States: the program with its sound after a note key, muted, in child lock, after the flip-book stopped,
 # after a drag (the status line back to its idle text), with the Settings dialog open, with the
-# How-to-play window open, minimised (unmapped, as a window manager minimises on X11), with no sound server
+# How-to-play window open, with the File menu open, minimised (unmapped, as a window manager minimises on X11), with no sound server
 # (ALSA's null device), and the bare window.
 set -euo pipefail
 build=build
@@ -66,9 +66,23 @@ export DBUS_SESSION_BUS_ADDRESS=unix:path=$workdir/bus
 sound_server_start "$server" 2>>"$workdir/server.log"
 server_address=$PULSE_SERVER
 
-# Context switches and nanoseconds on a CPU, summed over every thread of the processes given.
-switches() { cat "${@/#//proc/}"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { printf "%.0f\n", n }'; }
-cpu_ns() { cat "${@/#//proc/}"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.0f\n", n }'; }
+# Each thread of the processes given: its id, context switches and nanoseconds on a CPU.
+threads() {
+  local pid task
+  for pid; do
+    for task in /proc/"$pid"/task/*; do
+      awk -v id="${task##*/}" '/ctxt_switches/ { n += $2 } END { printf "%s %.0f ", id, n }' "$task/status" 2>/dev/null &&
+        awk '{ printf "%.0f\n", $1 }' "$task/schedstat" 2>/dev/null
+    done
+  done
+}
+# Wake-ups and CPU nanoseconds between two such lists: a thread that ended meanwhile woke once to end
+# (what else it did is not seen), one that began counts whole.
+between() {
+  awk 'NR == FNR { s[$1] = $2; c[$1] = $3; next }
+       { w += $2 - ($1 in s ? s[$1] : 0); n += $3 - ($1 in c ? c[$1] : 0); seen[$1] = 1 }
+       END { for (id in s) if (!(id in seen)) { w += 1; ended++ } printf "%.0f %.0f %d\n", w, n, ended }' "$1" "$2"
+}
 sink_state() { pactl list sinks short 2>/dev/null | awk '$2 == "kapu" { print $NF }'; }
 
 window_of() { timeout 20 xdotool search --sync --onlyvisible --pid "$1" | head -n 1; }
@@ -108,6 +122,7 @@ state_after_a_drag() {
 }
 state_settings_dialog() { start "${kapu_env[@]}" "$build/kapu"; xdotool key d alt+s; }
 state_how_to_play() { start "${kapu_env[@]}" "$build/kapu"; xdotool key d alt+h a; }
+state_menu_open() { start "${kapu_env[@]}" "$build/kapu"; xdotool key d alt+f; }
 state_minimised() { start "${kapu_env[@]}" "$build/kapu"; xdotool key d; sleep 0.5; xdotool windowunmap "$window"; }
 state_no_server_alsa_null() {
   start env PULSE_SERVER=unix:/nonexistent ALSA_CONFIG_PATH="$here/../tests/support/silent.asoundrc" "$build/kapu"
@@ -115,8 +130,8 @@ state_no_server_alsa_null() {
 }
 state_bare_window() { start "$build/kapu_bare_window" 1500x1000; xdotool key d; }
 
-states=(bare_window sound mute lock flipbook_stopped after_a_drag settings_dialog how_to_play minimised
-  no_server_alsa_null)
+states=(bare_window sound mute lock flipbook_stopped after_a_drag settings_dialog how_to_play menu_open
+  minimised no_server_alsa_null)
 
 printf 'server: %s, each state left alone %s s, then watched %s s\n' "$server" "$settle" "$watch"
 printf '%-22s %12s %10s %17s %-24s\n' "state" "wake-ups/s" "CPU ms/s" "server CPU ms/s" "sink (start → end)"
@@ -126,13 +141,20 @@ for round in $(seq "$rounds"); do
     "state_$state"
     sleep "$settle"
     at_start=$(sink_state)
-    w0=$(switches "$program") c0=$(cpu_ns "$program") s0=$(cpu_ns "${sound_pids[@]}") t0=$(date +%s%N)
+    threads "$program" >"$workdir/program.0"
+    threads "${sound_pids[@]}" >"$workdir/server.0"
+    t0=$(date +%s%N)
     sleep "$watch"
-    w1=$(switches "$program") c1=$(cpu_ns "$program") s1=$(cpu_ns "${sound_pids[@]}") t1=$(date +%s%N)
+    threads "$program" >"$workdir/program.1"
+    threads "${sound_pids[@]}" >"$workdir/server.1"
+    t1=$(date +%s%N)
     at_end=$(sink_state)
-    [[ $state == no_server_alsa_null ]] && s1=$s0
-    awk -v name="${state//_/ }" -v w=$((w1 - w0)) -v c=$((c1 - c0)) -v s=$((s1 - s0)) -v t=$((t1 - t0)) \
-      -v sink="$at_start → $at_end" \
+    read -r w c ended < <(between "$workdir/program.0" "$workdir/program.1")
+    read -r _ s _ < <(between "$workdir/server.0" "$workdir/server.1")
+    [[ $state == no_server_alsa_null ]] && s=0
+    note=''
+    ((ended > 0)) && note=" ($ended threads ended)"
+    awk -v name="${state//_/ }" -v w="$w" -v c="$c" -v s="$s" -v t=$((t1 - t0)) -v sink="$at_start → $at_end$note" \
       'BEGIN { secs = t / 1e9; printf "%-22s %12.1f %10.2f %17.2f %-24s\n", name, w / secs, c / 1e6 / secs, s / 1e6 / secs, sink }'
     stop
   done
