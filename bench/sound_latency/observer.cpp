@@ -204,7 +204,7 @@ void Report(const char* title, const std::vector<Program>& programs, const std::
 int main(int argc, char** argv)
 {
     int samples = 20, rounds = 3, coldSamples = 5;
-    auto coldGap = 10s;
+    std::chrono::seconds coldGap{10};
     std::string monitor = "kapu.monitor";
     std::vector<Program> programs;
     for (int i = 1; i < argc; ++i) {
