@@ -32,7 +32,8 @@ package: build
 
 # The Google Benchmark figures, then start-up and input-to-screen latency against a bare Qt window on a
 # private Xvfb (bench/startup.sh, bench/latency.sh), key to heard tone against a floor client and the
-# sound after each kind of server outage, on PulseAudio and on PipeWire (bench/sound_*.sh).
+# sound after each kind of server outage, on PulseAudio and on PipeWire (bench/sound_*.sh); what each
+# idle state costs against the bare window, on both servers (bench/idle.sh).
 bench: configure
 	cmake --build --preset default --target kapu kapu_bench kapu_bare_window kapu_startup_observer kapu_latency_observer \
 	  kapu_sound_floor kapu_sound_latency_observer
@@ -43,6 +44,8 @@ bench: configure
 	bench/sound_latency.sh --server pipewire
 	bench/sound_outages.sh
 	bench/sound_outages.sh --server pipewire
+	bench/idle.sh
+	bench/idle.sh --server pipewire
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz

@@ -43,6 +43,7 @@ read -r display <"$workdir/displayfd"
 session=()
 if command -v dbus-run-session >/dev/null 2>&1; then session=(dbus-run-session --); fi
 cd "$workdir"
+# The picture kapu keeps as it ends stays in the scratch folder, not in the Pictures folder.
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS DISPLAY=":$display" "${session[@]}" \
   "$build/kapu_sound_latency_observer" "${pass[@]}" \
-  "floor=$build/kapu_sound_floor" "kapu=$build/kapu"
+  "floor=$build/kapu_sound_floor" "kapu=$build/kapu --pictures $workdir/pictures"

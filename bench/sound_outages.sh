@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # What a child hears when the sound server comes back: the program on a private Xvfb with a private sound
-# server (bench/sound_server.sh), through the outages the sound tests drive. For each outage, which note
-# key after the server's return is the first heard on the sink's monitor (keys 0.6 s apart, from 1.5 s
-# after the return, as a child would press them), and the program's memory (RSS) before and after. Then
-# how long the program takes to end on SIGTERM with its server up, gone and frozen.
+# server (bench/sound_server.sh), through the outages the sound tests drive. For each outage, the sound
+# heard on the sink's monitor in the 3 s after the server's return with no key pressed (at most 0.05 s:
+# nothing of the keys pressed before), then which note key is the first heard (keys 0.6 s apart, as a
+# child would press them), and the program's memory (RSS) before and after. Then how long the program
+# takes to end on SIGTERM with its server up, gone and frozen.
 # Usage: bench/sound_outages.sh [--build DIR] [--server pulseaudio|pipewire]
 set -euo pipefail
 build=build
@@ -61,6 +62,14 @@ record() {
   within 5 test -s "$workdir/monitor.raw"
 }
 loud() { od -An -td2 -v -w2 "$workdir/monitor.raw" | awk '$1 > 1000 || $1 < -1000 { n++ } END { print n + 0 }'; }
+samples() { echo $(($(stat -c %s "$workdir/monitor.raw") / 2)); }
+# The sound heard from sample $1 on, in seconds, once the monitor has recorded 3 s from there.
+heard_from() {
+  local from=$1
+  for _ in $(seq 200); do (($(samples) >= from + 3 * 48000)) && break; sleep 0.05; done
+  od -An -td2 -v -w2 -j $((from * 2)) "$workdir/monitor.raw" |
+    awk '$1 > 1000 || $1 < -1000 { n++ } END { printf "%.3f", n / 48000 }'
+}
 press() { xdotool key d; }
 hold() { xdotool key --repeat "$(($1 / 40))" --delay 40 d; }  # a held key's repeats, MILLISECONDS long
 heard_after() { local before=$1; (($(loud) > before)); }
@@ -96,23 +105,35 @@ outage_killed_then_single_presses_while_gone() {
   for _ in 1 2 3 4 5; do press; sleep 0.6; done
 }
 outage_frozen_under_a_held_key_then_killed() { hold 1000; sound_server_freeze; hold 8000; sound_server_kill; }
+outage_frozen_under_a_held_key_then_thawed() { hold 1000; sound_server_freeze; hold 4000; }
 
 sound_server_start "$server" 2>>"$workdir/server.log"
 start_kapu
-printf 'server: %s\n%-46s %14s %12s %11s\n' "$server" "outage" "first heard" "RSS before" "RSS after"
+printf 'server: %s\n%-46s %12s %14s %12s %11s\n' "$server" "outage" "unasked s" "first heard" "RSS before" \
+  "RSS after"
 for outage in killed_under_a_held_key killed_then_a_key_held_while_gone killed_then_single_presses_while_gone \
-  frozen_under_a_held_key_then_killed; do
+  frozen_under_a_held_key_then_killed frozen_under_a_held_key_then_thawed; do
   before=$(rss)
   "outage_$outage"
-  sound_server_start "$server" 2>>"$workdir/server.log"
-  record
-  sleep 1.5
+  if [[ $outage == *thawed ]]; then
+    # The recorder froze with the server and goes on with it: what it records from here is what the
+    # server plays once it goes on.
+    from=$(samples)
+    sound_server_thaw
+  else
+    sound_server_start "$server" 2>>"$workdir/server.log"
+    record
+    from=0
+  fi
+  unasked=$(heard_from "$from")
+  verdict=ok
+  awk -v s="$unasked" 'BEGIN { exit !(s > 0.05) }' && verdict=LATE
   first=none
   for key in 1 2 3 4 5 6 7 8 9; do
     if press_heard; then first="key $key"; break; fi
     sleep 0.6
   done
-  printf '%-46s %14s %9s kB %8s kB\n' "${outage//_/ }" "$first" "$before" "$(rss)"
+  printf '%-46s %9s %-2s %14s %9s kB %8s kB\n' "${outage//_/ }" "$unasked" "$verdict" "$first" "$before" "$(rss)"
 done
 
 printf '\n%-46s %14s\n' "SIGTERM with the server" "to the end"

@@ -1,7 +1,9 @@
 # shellcheck shell=bash
 # A private sound server for the sound benchmarks, sourced by them: PulseAudio, or PipeWire with its
 # session manager (on a session bus of its own) and its pulse server; a null sink "kapu" at the beeper's
-# rate, the default sink, its monitor "kapu.monitor". Run as `nobody` when the caller is root.
+# rate, the default sink, its monitor "kapu.monitor". Run as `nobody` when the caller is root. An idle sink
+# is suspended as on a desktop: PulseAudio's after 1 s (module-suspend-on-idle), PipeWire's when its
+# session manager suspends idle nodes (WirePlumber: after 5 s).
 #
 #   sound_server_init WORKDIR         once: the folders, and who the server runs as
 #   sound_server_start KIND           pulseaudio or pipewire; exports PULSE_SERVER; fails if it does not answer
@@ -37,7 +39,7 @@ sound_server_start() {
     pulseaudio)
       "${sound_as[@]}" "${sound_env[@]}" pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 \
         --log-target=stderr --log-level=error \
-        -L "module-null-sink sink_name=kapu rate=48000 channels=1" \
+        -L "module-null-sink sink_name=kapu rate=48000 channels=1" -L "module-suspend-on-idle timeout=1" \
         -L "module-native-protocol-unix auth-anonymous=1 socket=$socket" 2>>"$log" &
       sound_client_pid=$!
       sound_pids+=("$sound_client_pid")

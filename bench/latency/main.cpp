@@ -21,6 +21,8 @@
 //   --timeout MS     a change not shown by then is a failed sample (3000)
 //   --after-save US  how long after the slot's file is whole the stamp after a save is sent (0)
 //   --verbose        every sample as it is taken
+//   --asleep-samples N  key-to-stamp samples more, each after a quiet of --asleep-pause (0)
+//   --asleep-pause MS   long enough for the program's sound to have gone to sleep (4500)
 #include <sys/stat.h>
 
 #include <chrono>
@@ -83,15 +85,18 @@ struct Options {
     std::chrono::microseconds afterSave{0};
     bool verbose = false;
     std::vector<Program> programs;
+    // Key to stamp when the sound has gone to sleep: a key after a long quiet.
+    int asleepSamples = 0;
+    std::chrono::milliseconds asleepPause{4500};
 };
 
 [[noreturn]] void Usage(const std::string& why)
 {
-    std::cerr
-        << "kapu_latency_observer: " << why
-        << "\nusage: kapu_latency_observer [--samples N] [--rounds N] [--canvas WxH] [--bar PX]"
-           " [--colour RRGGBB] [--interval US] [--timeout MS] [--after-save US] [--verbose] LABEL=PROGRAM[ ARG...] ... "
-           "LABEL=FLOOR[ ARG...]\n";
+    std::cerr << "kapu_latency_observer: " << why
+              << "\nusage: kapu_latency_observer [--samples N] [--rounds N] [--canvas WxH] [--bar PX]"
+                 " [--colour RRGGBB] [--interval US] [--timeout MS] [--after-save US] [--verbose] [--asleep-samples N]"
+                 " [--asleep-pause MS] LABEL=PROGRAM[ ARG...] ... "
+                 "LABEL=FLOOR[ ARG...]\n";
     std::exit(2);
 }
 
@@ -131,6 +136,10 @@ Options Parse(int argc, char** argv)
             o.afterSave = std::chrono::microseconds(Number(value));
         } else if (arg == "--timeout") {
             o.timeout = std::chrono::milliseconds(Number(value));
+        } else if (arg == "--asleep-samples") {
+            o.asleepSamples = static_cast<int>(Number(value));
+        } else if (arg == "--asleep-pause") {
+            o.asleepPause = std::chrono::milliseconds(Number(value));
         } else {
             Usage("unknown option " + arg);
         }
@@ -183,6 +192,22 @@ public:
                           << std::flush;
                 if (++failures > 20) return false;
             }
+        }
+        return true;
+    }
+
+    // Takes `count` key-to-stamp samples, each after the long quiet, into `out`.
+    bool RunAsleep(int count, int firstIndex, std::vector<double>& out, int& failures)
+    {
+        for (int i = 0; i < count; ++i) {
+            std::this_thread::sleep_for(m_o.asleepPause);
+            const std::optional<double> ms = Sample(Kind::KeyToStamp, firstIndex + i);
+            if (ms) {
+                out.push_back(*ms);
+                continue;
+            }
+            std::cout << "  key to stamp, asleep: no change seen within " << m_o.timeout.count() << " ms\n";
+            if (++failures > 20) return false;
         }
         return true;
     }
@@ -358,7 +383,7 @@ private:
 // Starts the program and waits for its fresh canvas; runs the session's samples; stops it.
 bool Round(const Options& o, const Program& program, const kapu::startup::ScreenProbe& probe,
            kapu::latency::FakeInput& input, int count, int firstIndex, std::map<Kind, std::vector<double>>& out,
-           int& failures)
+           int& failures, int asleepCount, int asleepFirst, std::vector<double>& asleep)
 {
     const kapu::startup::Target target = kapu::startup::CanvasTarget(probe.ScreenWidth(), probe.ScreenHeight(),
                                                                      o.canvasWidth, o.canvasHeight, o.bar, o.colour);
@@ -376,7 +401,8 @@ bool Round(const Options& o, const Program& program, const kapu::startup::Screen
     // What a start leaves to do after its first picture (the sound device's opening) is done by now.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     Session session(o, probe, input, &program != &o.programs.back());
-    const bool ok = session.Run(count, firstIndex, out, failures) && !child->Exited();
+    const bool ok = session.Run(count, firstIndex, out, failures) &&
+                    session.RunAsleep(asleepCount, asleepFirst, asleep, failures) && !child->Exited();
     child->Stop();
     return ok;
 }
@@ -404,13 +430,17 @@ int main(int argc, char** argv)
 
     std::vector<std::map<Kind, std::vector<double>>> samples(o.programs.size());
     std::vector<int> failures(o.programs.size(), 0);
+    std::vector<std::vector<double>> asleep(o.programs.size());
     bool allGood = true;
     for (int round = 0; round < o.rounds; ++round) {
         const int first = o.samples * round / o.rounds, count = o.samples * (round + 1) / o.rounds - first;
+        const int asleepFirst = o.asleepSamples * round / o.rounds,
+                  asleepCount = o.asleepSamples * (round + 1) / o.rounds - asleepFirst;
         for (std::size_t k = 0; k < o.programs.size(); ++k) {
             // Who goes first alternates, so neither always meets the machine just after the other.
             const std::size_t i = round % 2 ? o.programs.size() - 1 - k : k;
-            if (!Round(o, o.programs[i], probe, input, count, first, samples[i], failures[i])) {
+            if (!Round(o, o.programs[i], probe, input, count, first, samples[i], failures[i], asleepCount, asleepFirst,
+                       asleep[i])) {
                 std::cout << "round " << round + 1 << "  " << o.programs[i].label << ": FAILED\n";
                 allGood = false;
             }
@@ -446,6 +476,21 @@ int main(int argc, char** argv)
         std::printf("%-18s %-8s %5s %8s %8s %8s\n", "after save", (o.programs[i].label + "/stamp").c_str(), "",
                     ratio(after.p50, plain.p50).c_str(), ratio(after.p90, plain.p90).c_str(),
                     ratio(after.p99, plain.p99).c_str());
+    }
+    if (o.asleepSamples > 0) {
+        const std::string name = "key, " + std::to_string(o.asleepPause.count()) + " ms quiet";
+        std::vector<kapu::latency::Percentiles> quiet;
+        for (std::size_t i = 0; i < o.programs.size(); ++i) quiet.push_back(kapu::latency::PercentilesOf(asleep[i]));
+        for (std::size_t i = 0; i < o.programs.size(); ++i)
+            std::printf("%-18s %-8s %5zu %8s %8s %8s\n", i == 0 ? name.c_str() : "", o.programs[i].label.c_str(),
+                        quiet[i].count, Fixed(quiet[i].p50, 2).c_str(), Fixed(quiet[i].p90, 2).c_str(),
+                        Fixed(quiet[i].p99, 2).c_str());
+        for (std::size_t i = 0; i < floor; ++i) {
+            const auto ratio = [](double a, double b) { return b > 0 ? Fixed(a / b, 2) : std::string("-"); };
+            std::printf("%-18s %-8s %5s %8s %8s %8s\n", "", ("/" + o.programs[floor].label).c_str(), "",
+                        ratio(quiet[i].p50, quiet[floor].p50).c_str(), ratio(quiet[i].p90, quiet[floor].p90).c_str(),
+                        ratio(quiet[i].p99, quiet[floor].p99).c_str());
+        }
     }
     for (std::size_t i = 0; i < o.programs.size(); ++i)
         if (failures[i]) std::printf("%s: %d samples failed\n", o.programs[i].label.c_str(), failures[i]);

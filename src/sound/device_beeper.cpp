@@ -75,10 +75,7 @@ bool DeviceBeeper::Beep(std::uint32_t frequency, std::uint32_t duration)
         SynthesiseTone(frequency, static_cast<std::uint32_t>(length.count()), AudioDevice::kSampleRate, m_samples);
         queued = device->Queue(m_samples);
     }
-    if (!queued) {
-        std::this_thread::sleep_until(toneEnd);
-        return false;
-    }
+    if (!queued) return false;  // dropped: never played later
     if (m_samplesQueued) m_samplesQueued();
     // The samples cannot all be taken before the tone's end: sleep until then, then look for the rest.
     std::this_thread::sleep_until(toneEnd);

@@ -1,7 +1,8 @@
 // Plays tones on an audio output, with a fallback for a machine where the first kind of output finds
-// nothing to connect to. Every wait has a bound: a tone that finds no ready output is silent at once but
-// still takes its length, so tones keep their pace, and an output that stops taking samples holds at most
-// kMostBehind of sound before what it holds is dropped.
+// nothing to connect to. Every wait has a bound: a tone that finds no ready output when its turn comes is
+// dropped at once, so that tones queued behind it while nothing could play them are dropped at their turn
+// too rather than played late, and an output that stops taking samples holds at most kMostBehind of sound
+// before what it holds is dropped.
 #pragma once
 
 #include <chrono>
@@ -40,7 +41,8 @@ public:
     void StartOpening();
 
     // Plays the tone and returns when it has ended: true when it sounded. Returns within duration +
-    // kDrainMargin. Called from one thread at a time (the tone player's).
+    // kDrainMargin; at once, false, when no output takes the tone. Called from one thread at a time (the
+    // tone player's).
     bool Beep(std::uint32_t frequency, std::uint32_t duration);
 
     // Waits at most `limit` for the output to be ready; true when it is. Not while a Beep runs.

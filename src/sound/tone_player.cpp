@@ -64,7 +64,9 @@ void TonePlayer::TonePlayerThread()
             continue;
         }
         const ToneRequest head = m_toneQueue[0];
-        (void)m_beeper(head.frequency, head.duration);  // a failed tone counts as played: the queue drains
+        // A tone that could not sound is dropped like a played one: while nothing can play them the waiting
+        // tones go at their turns, and none is left to play late once sound is back.
+        (void)m_beeper(head.frequency, head.duration);
         std::lock_guard<std::mutex> lock(m_toneLock);
         const int count = m_toneCount.load(std::memory_order_relaxed) - 1;
         for (int i = 0; i < count; ++i) m_toneQueue[i] = m_toneQueue[i + 1];

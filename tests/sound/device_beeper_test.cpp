@@ -29,6 +29,16 @@ constexpr std::size_t Samples(milliseconds time)
     return static_cast<std::size_t>(time.count()) * AudioDevice::kSampleRate / 1000;
 }
 
+// Waits, with a bound, until the player has nothing left to sound.
+bool Drained(const TonePlayer& player)
+{
+    for (const auto end = Clock::now() + kHang; player.QueuedCount() > 0;) {
+        if (Clock::now() >= end) return false;
+        std::this_thread::sleep_for(milliseconds(5));
+    }
+    return true;
+}
+
 // Plays the tone and checks that it took at least its own length and did not hang.
 bool TimedBeep(DeviceBeeper& beeper, std::uint32_t duration = kToneMs)
 {
@@ -56,19 +66,25 @@ TEST(DeviceBeeperTest, StartsTheOutputOnceWhenAskedAndPlaysWholeTones)
     EXPECT_EQ(audio->Devices(), 1);
 }
 
-// The sound system is gone for a while under a held key: each tone is silent at once, keeps its pace and
-// hands nothing over; the first tone once the output is ready again sounds, on the same output.
-TEST(DeviceBeeperTest, TonesWhileTheOutputIsGoneAreSilentAtTheirPaceAndTheNextOneAfterSounds)
+// The sound system is gone for a while under a held key: each tone is dropped at its turn and hands
+// nothing over, so the tones that queued up behind it meanwhile go too; once the output is ready again,
+// nothing of them plays and the next key's tone sounds, on the same output.
+TEST(DeviceBeeperTest, TonesWhileTheOutputIsGoneAreDroppedAndTheNextKeyAfterSounds)
 {
     const auto audio = FakeAudio::Make();
     DeviceBeeper beeper({audio->Maker()});
     EXPECT_TRUE(TimedBeep(beeper));  // the first tone starts the output itself
+    TonePlayer player([&](std::uint32_t f, std::uint32_t d) { return beeper.Beep(f, d); });
+    player.StartTonePlayer();
     audio->SetStatus(Status::Connecting);
     const std::size_t played = audio->Played();
-    for (int press = 0; press < 5; ++press) EXPECT_FALSE(TimedBeep(beeper));
-    EXPECT_EQ(audio->Played(), played);
+    for (int press = 0; press < TonePlayer::kQueueSize; ++press) player.QueueTone(440, kToneMs);
+    ASSERT_TRUE(Drained(player));
     audio->SetStatus(Status::Ready);
-    EXPECT_TRUE(TimedBeep(beeper));
+    EXPECT_EQ(audio->Played(), played);
+    player.QueueTone(523, kToneMs);
+    ASSERT_TRUE(Drained(player));
+    EXPECT_EQ(audio->Played(), played + Samples(milliseconds(kToneMs)));
     EXPECT_EQ(audio->Devices(), 1);
 }
 
@@ -92,7 +108,7 @@ TEST(DeviceBeeperTest, AStalledOutputHoldsAFewTonesAtMostAndSoundsAgainWhenItTak
 }
 
 // Where the preferred kind of output finds nothing to connect to, the next one plays; where none is left,
-// tones are silent at their pace.
+// tones are dropped.
 TEST(DeviceBeeperTest, AnAbsentOutputGivesWayToTheNextChoice)
 {
     const auto server = FakeAudio::Make(), direct = FakeAudio::Make();
@@ -107,7 +123,7 @@ TEST(DeviceBeeperTest, AnAbsentOutputGivesWayToTheNextChoice)
     direct->SetStatus(Status::Absent);
     DeviceBeeper beeper({server->Maker(), direct->Maker()});
     EXPECT_FALSE(beeper.WaitForReady(kHang));
-    EXPECT_FALSE(TimedBeep(beeper, 40));
+    EXPECT_FALSE(beeper.Beep(440, 40));
 }
 
 // The exit path with a stalled output while a held key keeps the tone queue full: stopping the tone

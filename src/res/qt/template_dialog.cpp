@@ -1,6 +1,7 @@
 #include "res/qt/template_dialog.h"
 
 #include "res/qt/app_icon.h"
+#include "res/qt/caret_rest.h"
 #include "res/qt/translations.h"
 
 #include <QApplication>
@@ -80,7 +81,12 @@ TemplateDialog::TemplateDialog(int templateId, QWidget* parent)
             w = r;
             break;
         }
-        case res::ControlKind::Edit: w = new QLineEdit(this); break;
+        case res::ControlKind::Edit: {
+            auto* edit = new QLineEdit(this);
+            new CaretRest(edit);
+            w = edit;
+            break;
+        }
         case res::ControlKind::Icon: w = new QLabel(this); break;
         }
         placed.push_back({w, &c});

@@ -14,6 +14,7 @@ namespace kapu {
     X(snd_pcm_set_params)      \
     X(snd_pcm_writei)          \
     X(snd_pcm_recover)         \
+    X(snd_pcm_drain)           \
     X(snd_pcm_close)
 
 KAPU_LIBRARY_TABLE(AlsaLibrary, KAPU_ALSA_FUNCTIONS);

@@ -34,6 +34,9 @@ struct AlsaOutput::Shared {
     std::size_t next = 0;
 
     void Run();
+    // The default device set up for the tones; null when it cannot be.
+    static snd_pcm_t* Open(const AlsaLibrary& alsa);
+    // Writes the tones until the end; closes the device while idle, and at the end.
     void Play(const AlsaLibrary& alsa, snd_pcm_t* pcm);
 };
 
@@ -61,30 +64,58 @@ void AlsaOutput::Shared::Run()
 {
     // The library too is opened on this thread, only where no sound server answered.
     const AlsaLibrary* alsa = Alsa();
-    snd_pcm_t* pcm = nullptr;
-    // Opened without waiting for a device another program holds; written to with waits.
-    bool open = alsa != nullptr && alsa->snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) == 0;
-    open = open && alsa->snd_pcm_nonblock(pcm, 0) == 0 &&
-           alsa->snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kSampleRate, 1,
-                                    kLatencyUs) == 0;
+    snd_pcm_t* pcm = alsa != nullptr ? Open(*alsa) : nullptr;
     {
         std::lock_guard<std::mutex> lock(this->lock);
-        status = open ? Status::Ready : Status::Absent;
+        status = pcm != nullptr ? Status::Ready : Status::Absent;
     }
-    if (open) Play(*alsa, pcm);
-    if (pcm != nullptr) alsa->snd_pcm_close(pcm);
+    if (pcm != nullptr) Play(*alsa, pcm);
     std::lock_guard<std::mutex> lock(this->lock);
     ended = true;
     changed.notify_all();
 }
 
+snd_pcm_t* AlsaOutput::Shared::Open(const AlsaLibrary& alsa)
+{
+    snd_pcm_t* pcm = nullptr;
+    // Opened without waiting for a device another program holds; written to with waits.
+    if (alsa.snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) != 0) return nullptr;
+    if (alsa.snd_pcm_nonblock(pcm, 0) == 0 &&
+        alsa.snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kSampleRate, 1,
+                                kLatencyUs) == 0)
+        return pcm;
+    alsa.snd_pcm_close(pcm);
+    return nullptr;
+}
+
 void AlsaOutput::Shared::Play(const AlsaLibrary& alsa, snd_pcm_t* pcm)
 {
     std::vector<std::int16_t> chunk;
+    const auto toneWaits = [&] { return ending || next < tone.size(); };
     std::unique_lock<std::mutex> lock(this->lock);
     for (;;) {
-        changed.wait(lock, [&] { return ending || next < tone.size(); });
-        if (ending) return;
+        if (pcm == nullptr) {
+            changed.wait(lock, toneWaits);
+        } else if (!changed.wait_for(lock, kIdleBeforeClose, toneWaits)) {
+            // Idle: the device is let go, whatever it is (a laptop's codec, a headset), until the next tone.
+            lock.unlock();
+            alsa.snd_pcm_drain(pcm);
+            alsa.snd_pcm_close(pcm);
+            pcm = nullptr;
+            lock.lock();
+            continue;
+        }
+        if (ending) break;
+        if (pcm == nullptr) {
+            lock.unlock();
+            pcm = Open(alsa);
+            lock.lock();
+            if (pcm == nullptr) {  // gone meanwhile: this tone is dropped, the next one tries again
+                tone.clear();
+                next = 0;
+                continue;
+            }
+        }
         const std::size_t count = std::min(kChunkFrames, tone.size() - next);
         chunk.assign(tone.begin() + static_cast<std::ptrdiff_t>(next),
                      tone.begin() + static_cast<std::ptrdiff_t>(next + count));
@@ -104,6 +135,8 @@ void AlsaOutput::Shared::Play(const AlsaLibrary& alsa, snd_pcm_t* pcm)
         }
         lock.lock();
     }
+    lock.unlock();
+    if (pcm != nullptr) alsa.snd_pcm_close(pcm);
 }
 
 AudioDevice::Status AlsaOutput::CurrentStatus()

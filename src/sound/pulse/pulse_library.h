@@ -36,6 +36,10 @@ namespace kapu {
     X(pa_stream_get_state)           \
     X(pa_stream_get_buffer_attr)     \
     X(pa_stream_write)               \
+    X(pa_stream_cork)                \
+    X(pa_stream_flush)               \
+    X(pa_stream_update_timing_info)  \
+    X(pa_operation_unref)            \
     X(pa_stream_disconnect)          \
     X(pa_stream_unref)
 

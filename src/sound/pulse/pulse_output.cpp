@@ -10,7 +10,8 @@ namespace {
 // The latency the stream asks for: low enough that a tone follows its key closely, high enough that a
 // busy machine does not starve the server.
 constexpr pa_usec_t kTargetLatency = 10 * PA_USEC_PER_MSEC;
-// A server that has asked for no samples this long after it should have played ours through has stopped.
+// A server that has asked for no samples this long after it should have (once it has played through what
+// it held at its last request) has stopped.
 constexpr std::chrono::milliseconds kAnswerWithin{2000};
 // A lost server is looked for again this often.
 constexpr pa_usec_t kReconnectInterval = 250 * PA_USEC_PER_MSEC;
@@ -40,7 +41,10 @@ PulseOutput::~PulseOutput()
     // The loop's thread only ever waits in poll: stopping it is bounded whatever the server does.
     m_pulse->pa_threaded_mainloop_stop(m_loop);
     Disconnect();
-    if (m_timer != nullptr) m_pulse->pa_threaded_mainloop_get_api(m_loop)->time_free(m_timer);
+    pa_mainloop_api* api = m_pulse->pa_threaded_mainloop_get_api(m_loop);
+    if (m_timer != nullptr) api->time_free(m_timer);
+    if (m_sleepTimer != nullptr) api->time_free(m_sleepTimer);
+    if (m_topUpTimer != nullptr) api->time_free(m_topUpTimer);
     m_pulse->pa_threaded_mainloop_free(m_loop);
 }
 
@@ -62,13 +66,18 @@ void PulseOutput::Start()
 
 void PulseOutput::ConnectLater(pa_usec_t delay)
 {
+    m_timer = StartTimer(m_timer, std::chrono::microseconds(delay), &PulseOutput::OnTimer);
+}
+
+pa_time_event* PulseOutput::StartTimer(pa_time_event* timer, Clock::duration delay, pa_time_event_cb_t callback)
+{
     timeval when{};
-    m_pulse->pa_timeval_add(m_pulse->pa_gettimeofday(&when), delay);
+    const auto usec = std::chrono::duration_cast<std::chrono::microseconds>(std::max(delay, Clock::duration::zero()));
+    m_pulse->pa_timeval_add(m_pulse->pa_gettimeofday(&when), static_cast<pa_usec_t>(usec.count()));
     pa_mainloop_api* api = m_pulse->pa_threaded_mainloop_get_api(m_loop);
-    if (m_timer != nullptr)
-        api->time_restart(m_timer, &when);
-    else
-        m_timer = api->time_new(api, &when, &PulseOutput::OnTimer, this);
+    if (timer == nullptr) return api->time_new(api, &when, callback, this);
+    api->time_restart(timer, &when);
+    return timer;
 }
 
 void PulseOutput::OnTimer(pa_mainloop_api* api, pa_time_event* event, const struct timeval*, void* self)
@@ -121,11 +130,15 @@ void PulseOutput::OpenStream()
     const auto maximum = static_cast<std::uint32_t>(-1);
     const pa_buffer_attr attributes = {
         maximum, static_cast<std::uint32_t>(m_pulse->pa_usec_to_bytes(kTargetLatency, &kSpec)), 0, maximum, maximum};
-    m_lastAsked = Clock::now();
-    m_playedBy = m_lastAsked;
-    if (m_pulse->pa_stream_connect_playback(m_stream, nullptr, &attributes, PA_STREAM_ADJUST_LATENCY, nullptr,
-                                            nullptr) < 0)
-        Lose();
+    m_playedBy = Clock::now();
+    m_answerDue = m_playedBy;
+    // Asleep until the first tone.
+    m_asleep = true;
+    m_forgotten = false;
+    m_asking = false;
+    m_topUpWaits = false;
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
+    if (m_pulse->pa_stream_connect_playback(m_stream, nullptr, &attributes, flags, nullptr, nullptr) < 0) Lose();
 }
 
 void PulseOutput::OnStreamState(pa_stream* stream, void* self)
@@ -151,6 +164,8 @@ void PulseOutput::OnStreamState(pa_stream* stream, void* self)
 void PulseOutput::Lose()
 {
     m_status.store(m_serverFound ? Status::Connecting : Status::Absent, std::memory_order_release);
+    m_tone.clear();  // what was left of a tone is not played on the next connection
+    m_toneNext = 0;
     // Nothing more from the old connection. It is let go from the timer rather than here, inside one of
     // libpulse's own callbacks, which still uses it after this returns.
     if (m_stream != nullptr) {
@@ -188,13 +203,106 @@ void PulseOutput::OnStreamWrite(pa_stream*, std::size_t bytes, void* self)
 
 void PulseOutput::Feed(std::size_t bytes)
 {
-    m_lastAsked = Clock::now();
-    // Silence between tones keeps the stream running, and a tone replaces it from the server's read
-    // position. A stream corked between tones, measured once, started its tones about as soon, but
-    // corked on the server's report of running dry it may be corked under a tone whose samples came
-    // after that report, splitting the tone.
+    // The next request comes before what the server holds now has played.
+    m_answerDue = std::max(Clock::now(), m_playedBy);
+    m_forgotten = false;  // the server answers again
+    if (m_asleep) return;
+    if (m_toneNext < m_tone.size()) return TopUp(PA_SEEK_RELATIVE);
+    // Silence between tones keeps the stream running while a child plays, and a tone replaces it from the
+    // server's read position. The stream is corked only long after its last tone has played through, by
+    // the output's own timer, never on the server's report of running dry: corked on that, it may be
+    // corked under a tone whose samples came after that report, splitting the tone.
     m_silence.resize(std::max(m_silence.size(), bytes));
     if (m_pulse->pa_stream_write(m_stream, m_silence.data(), bytes, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
+}
+
+void PulseOutput::TopUp(pa_seek_mode_t seek)
+{
+    if (m_asking) {
+        m_topUpWaits = true;
+        return;
+    }
+    m_topUpWaits = false;
+    const auto now = Clock::now();
+    // Late beyond the lead and the stream's buffer: the server has run dry, and the rest of the tone starts
+    // where it reads now (later, whole) rather than where its samples would have been (dropped, as past).
+    if (seek == PA_SEEK_RELATIVE && m_playedBy + m_bufferTime < now) seek = PA_SEEK_RELATIVE_ON_READ;
+    if (seek == PA_SEEK_RELATIVE_ON_READ) m_playedBy = now;
+    const auto ahead = std::chrono::duration_cast<std::chrono::microseconds>(m_playedBy - now);
+    const auto wanted = std::max<std::int64_t>((kLead - ahead).count() * kSampleRate / 1000000, 0);
+    const std::size_t count = std::min(static_cast<std::size_t>(wanted), m_tone.size() - m_toneNext);
+    if (count > 0 && m_pulse->pa_stream_write(m_stream, m_tone.data() + m_toneNext, count * sizeof(std::int16_t),
+                                              nullptr, 0, seek) == 0) {
+        m_toneNext += count;
+        m_playedBy += std::chrono::microseconds(count * 1000000 / kSampleRate);
+        AskForAnswer();
+    }
+    if (m_toneNext < m_tone.size()) m_topUpTimer = StartTimer(m_topUpTimer, kTopUpEvery, &PulseOutput::OnTopUpTimer);
+}
+
+void PulseOutput::OnTopUpTimer(pa_mainloop_api* api, pa_time_event* event, const struct timeval*, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    api->time_free(event);
+    output->m_topUpTimer = nullptr;
+    if (output->m_stream != nullptr && output->m_status.load(std::memory_order_relaxed) == Status::Ready)
+        output->TopUp(PA_SEEK_RELATIVE);
+}
+
+void PulseOutput::SleepLater()
+{
+    m_sleepTimer = StartTimer(m_sleepTimer, m_playedBy + m_bufferTime + kIdleBeforeSleep - Clock::now(),
+                              &PulseOutput::OnSleepTimer);
+}
+
+void PulseOutput::OnSleepTimer(pa_mainloop_api* api, pa_time_event* event, const struct timeval*, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    api->time_free(event);
+    output->m_sleepTimer = nullptr;
+    output->Sleep();
+}
+
+void PulseOutput::Sleep()
+{
+    if (m_stream == nullptr || m_asleep || m_status.load(std::memory_order_relaxed) != Status::Ready) return;
+    // A tone written after the timer was set moves the time on; the loop's lock keeps Queue out meanwhile.
+    if (m_toneNext < m_tone.size() || Clock::now() < m_playedBy + m_bufferTime + kIdleBeforeSleep) return SleepLater();
+    if (pa_operation* cork = m_pulse->pa_stream_cork(m_stream, 1, nullptr, nullptr)) {
+        m_pulse->pa_operation_unref(cork);
+        m_asleep = true;
+    }
+}
+
+void PulseOutput::AskForAnswer()
+{
+    if (m_asking) return;
+    if (pa_operation* asked = m_pulse->pa_stream_update_timing_info(m_stream, &PulseOutput::OnAnswer, this)) {
+        m_pulse->pa_operation_unref(asked);
+        m_asking = true;
+    }
+}
+
+void PulseOutput::OnAnswer(pa_stream* stream, int success, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    if (stream != output->m_stream) return;  // an earlier connection's
+    output->m_asking = false;
+    if (success) output->m_answerDue = std::max(output->m_answerDue, Clock::now());
+    if (output->m_topUpWaits) output->TopUp(PA_SEEK_RELATIVE);
+}
+
+void PulseOutput::Forget()
+{
+    m_tone.clear();
+    m_toneNext = 0;
+    m_topUpWaits = false;
+    if (m_forgotten) return;
+    // The server takes the flush after everything written before it, when it goes on.
+    if (pa_operation* flush = m_pulse->pa_stream_flush(m_stream, nullptr, nullptr)) {
+        m_pulse->pa_operation_unref(flush);
+        m_forgotten = true;
+    }
 }
 
 bool PulseOutput::Queue(std::span<const std::int16_t> samples)
@@ -202,22 +310,60 @@ bool PulseOutput::Queue(std::span<const std::int16_t> samples)
     if (m_loop == nullptr) return false;
     LoopLock lock(*this);
     if (m_stream == nullptr || m_status.load(std::memory_order_relaxed) != Status::Ready) return false;
-    // A server that has not asked for samples since it should have played ours through has stopped
-    // answering: the tone is refused rather than piled up for it.
     const auto now = Clock::now();
-    if (now > std::max(m_lastAsked, m_playedBy) + kAnswerWithin) return false;
-    // The whole tone at once: the server holds it, so a busy machine cannot starve it in the middle. Once
-    // the last tone has been played through, it starts where the server reads now, over the silence
-    // (which may have run behind the server on a busy machine); before, it follows the last tone.
+    // A server that has neither asked for samples since it should have nor answered since the last piece
+    // of a tone has stopped: the tone is refused rather than piled up for it, and what it holds is
+    // dropped. The tones written since do not count: a held key keeps writing them. A stream asleep has
+    // nothing to be answered for, unless it fell asleep waiting.
+    if (now > m_answerDue + kAnswerWithin && (!m_asleep || m_asking)) {
+        Forget();
+        return false;
+    }
+    if (m_asleep) {
+        m_tone.assign(samples.begin(), samples.end());
+        m_toneNext = 0;
+        // The tone goes where the server reads, over whatever silence the stream held when it was corked,
+        // and the stream is uncorked right behind it: the server has the samples when it starts again. The
+        // server had nothing to ask for while the stream slept: its answers are awaited from now on.
+        TopUp(PA_SEEK_RELATIVE_ON_READ);
+        pa_operation* uncork = m_pulse->pa_stream_cork(m_stream, 0, nullptr, nullptr);
+        if (uncork == nullptr) return false;
+        m_pulse->pa_operation_unref(uncork);
+        m_asleep = false;
+        m_answerDue = m_playedBy;
+        SleepLater();
+        return true;
+    }
+    // A tone still being written (an earlier one handed over late): this one follows it.
+    if (m_toneNext < m_tone.size()) {
+        const std::size_t end = m_tone.size();
+        m_tone.resize(end + samples.size());
+        std::copy(samples.begin(), samples.end(), m_tone.begin() + static_cast<std::ptrdiff_t>(end));
+        return true;
+    }
+    m_tone.assign(samples.begin(), samples.end());
+    m_toneNext = 0;
+    // Once the last tone has been played through, the tone starts where the server reads now, over the
+    // silence (which may have run behind the server on a busy machine); before, it follows the last tone.
     const bool playedThrough = now >= m_playedBy + m_bufferTime;
-    const pa_seek_mode_t seek = playedThrough ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE;
-    if (m_pulse->pa_stream_write(m_stream, samples.data(), samples.size_bytes(), nullptr, 0, seek) < 0) return false;
-    m_playedBy = std::max(now, m_playedBy) + std::chrono::microseconds(samples.size() * 1000000 / kSampleRate);
+    TopUp(playedThrough ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE);
+    SleepLater();
     return true;
 }
 
-std::size_t PulseOutput::QueuedSamples() { return 0; }  // the server holds every tone it was handed
+std::size_t PulseOutput::QueuedSamples()
+{
+    if (m_loop == nullptr) return 0;
+    LoopLock lock(*this);
+    return m_tone.size() - m_toneNext;
+}
 
-void PulseOutput::Drop() {}
+void PulseOutput::Drop()
+{
+    if (m_loop == nullptr) return;
+    LoopLock lock(*this);
+    m_tone.clear();
+    m_toneNext = 0;
+}
 
 }  // namespace kapu

@@ -65,10 +65,7 @@ protected:
         }
         std::vector<std::int16_t> samples;
         WaitUntil(kBound, [&] {
-            std::ifstream in(file, std::ios::binary);
-            samples.clear();
-            std::int16_t v;
-            while (in.read(reinterpret_cast<char*>(&v), sizeof v)) samples.push_back(v);
+            samples = ReadSamples(file);
             return samples.size() >= 3 * kToneMs * AudioDevice::kSampleRate / 1000;
         });
         // Nothing between the tones: they follow each other into the file as one sound.
@@ -82,6 +79,15 @@ protected:
                                        tones[0].begin + (t + 1) * third - third / 10};
             EXPECT_NEAR(test::MeasureFrequency(samples, middle), pitch[t], pitch[t] * 0.01) << "tone " << t;
         }
+    }
+
+    static std::vector<std::int16_t> ReadSamples(const std::filesystem::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::vector<std::int16_t> samples;
+        std::int16_t v;
+        while (in.read(reinterpret_cast<char*>(&v), sizeof v)) samples.push_back(v);
+        return samples;
     }
 
     std::filesystem::path Config() const { return m_dir / "asound.conf"; }
@@ -101,6 +107,37 @@ TEST_F(AlsaOutputTest, WithoutASoundServerTheBeeperFallsBackToAlsa)
     const auto file = DefaultIsAFile();
     setenv("PULSE_SERVER", "unix:/nonexistent/kapu/native", 1);
     PlayAndCheck({[] { return std::make_unique<PulseOutput>(); }, [] { return std::make_unique<AlsaOutput>(); }}, file);
+}
+
+// Whether this process holds the file open: the file device is open while the file is.
+bool HoldsOpen(const std::filesystem::path& file)
+{
+    std::error_code error;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", error))
+        if (std::filesystem::read_symlink(fd.path(), error) == file) return true;
+    return false;
+}
+
+// Idle, the device is closed, and the thread that wrote to it sleeps; the next key opens it again and
+// its tone comes out whole.
+TEST_F(AlsaOutputTest, AnIdleDeviceIsClosedAndOpenedAgainForTheNextTone)
+{
+    const auto file = DefaultIsAFile();
+    DeviceBeeper beeper({[] { return std::make_unique<AlsaOutput>(); }});
+    beeper.StartOpening();
+    ASSERT_TRUE(beeper.WaitForReady(kBound));
+    EXPECT_TRUE(beeper.Beep(262, kToneMs));
+    EXPECT_TRUE(HoldsOpen(file));
+    ASSERT_TRUE(WaitUntil(kBound, [&] { return !HoldsOpen(file); })) << "the idle device stays open";
+    EXPECT_TRUE(beeper.Beep(440, kToneMs));
+    EXPECT_TRUE(HoldsOpen(file));
+    ASSERT_TRUE(WaitUntil(kBound, [&] { return !HoldsOpen(file); }));
+    // The file's last tone is the second one, whole and in tune.
+    const auto samples = ReadSamples(file);
+    const auto tones = test::FindTones(samples);
+    ASSERT_FALSE(tones.empty());
+    EXPECT_NEAR(tones.back().Milliseconds(), kToneMs, 2.0);
+    EXPECT_NEAR(test::MeasureFrequency(samples, tones.back()), 440, 440 * 0.01);
 }
 
 TEST_F(AlsaOutputTest, ADefaultDeviceThatCannotBeOpenedLeavesTheOutputAbsent)

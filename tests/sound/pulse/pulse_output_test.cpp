@@ -132,6 +132,11 @@ protected:
 TEST_F(PulseAudioTest, TonesReachTheSinkWholeInTuneAndInOrder)
 {
     ASSERT_NO_FATAL_FAILURE(StartSound());
+    // The stream wakes with a first tone, and the child plays on: the tones heard are those of a stream
+    // awake. (The server starts a waking stream by rewinding its sink, which takes the tone's first
+    // milliseconds from what the null sink's monitor already had.)
+    ASSERT_TRUE(PressIsHeard());
+    ASSERT_TRUE(m_server->StartRecording(kBound));
     for (std::uint32_t f : {262u, 440u, 587u}) {
         m_player->QueueTone(f, kToneMs);
         ASSERT_TRUE(Drained());
@@ -179,11 +184,14 @@ TEST_F(PulseAudioTest, TonesReachTheSinkWholeInTuneAndInOrder)
     }
 }
 
-// The outages: what the server and the keys do before the server is back. After each, sound returns
-// within a few presses.
+// The outages: what the server and the keys do before the server is back, whether it comes back by being
+// started again or by going on after a freeze. After each, nothing is heard until a key is pressed:
+// neither what was handed to the server before it stopped answering nor the keys pressed while it was
+// away. Then sound returns within a few presses.
 struct Outage {
     const char* name;
     std::function<void(SoundServerFixture&, PulseServer&)> run;
+    bool thaws = false;  // back by going on (SIGCONT), else started again
 };
 
 void PrintTo(const Outage& outage, std::ostream* out) { *out << outage.name; }
@@ -194,14 +202,39 @@ protected:
     void TearDown() override { StopAll(); }
 };
 
-TEST_P(PulseOutageTest, SoundComesBackAfterTheServerDoes)
+// How long the sink is listened to, in the server's own time, before the first key after the return.
+constexpr std::size_t kQuietSamples = 3 * AudioDevice::kSampleRate / 2;
+// A frozen server may still play what it held when it froze: a tone's lead and the stream's buffer
+// (PulseAudio's null sink plays it at once when it goes on, catching up on the time it was frozen); of
+// the tones handed to it until the freeze is noticed, nothing.
+constexpr std::size_t kMostAfterAThaw =
+    (PulseOutput::kLead + milliseconds(20)).count() * AudioDevice::kSampleRate / 1000;
+
+TEST_P(PulseOutageTest, AfterTheServerReturnsOnlyTheNextKeyIsHeard)
 {
     ASSERT_NO_FATAL_FAILURE(StartSound());
     ASSERT_TRUE(PressIsHeard()) << "the monitor does not hear the tones";
-    std::get<1>(GetParam()).run(*this, *m_server);
-    ASSERT_TRUE(Drained()) << "the tones do not keep their pace while the server is away";
-    ASSERT_TRUE(m_server->Start(kBound)) << m_server->Log();
-    ASSERT_TRUE(m_server->StartRecording(kBound));
+    const Outage& outage = std::get<1>(GetParam());
+    outage.run(*this, *m_server);
+    ASSERT_TRUE(Drained()) << "the tones do not drain while the server is away";
+    // A frozen server's recorder was frozen with it and goes on with it: what it hears from the thaw on
+    // is what the server plays.
+    std::size_t loud = 0, from = 0;
+    if (outage.thaws) {
+        loud = m_server->LoudSamples();
+        from = m_server->Recording().size();
+        m_server->Thaw();
+    } else {
+        ASSERT_TRUE(m_server->Start(kBound)) << m_server->Log();
+        ASSERT_TRUE(m_server->StartRecording(kBound));
+    }
+    ASSERT_TRUE(m_beeper->WaitForReady(kBound)) << m_server->Log();
+    from = std::max(from, m_server->Recording().size());
+    ASSERT_TRUE(WaitUntil(kBound, [&] { return m_server->Recording().size() >= from + kQuietSamples; }));
+    const std::size_t unasked = m_server->LoudSamples() - loud;
+    RecordProperty("heard_without_a_key_ms", static_cast<int>(unasked * 1000 / AudioDevice::kSampleRate));
+    EXPECT_LE(unasked, outage.thaws ? kMostAfterAThaw : 0)
+        << unasked * 1000.0 / AudioDevice::kSampleRate << " ms heard without a key after the return";
     int presses = 0;
     bool heard = false;
     while (!heard && presses < kMostPresses) {
@@ -243,6 +276,13 @@ const Outage kOutages[] = {
          test.HoldKey(kLongHold);
          server.Kill();
      }},
+    {"FrozenUnderAHeldKeyThenThawed",
+     [](SoundServerFixture& test, PulseServer& server) {
+         test.HoldKey(1000ms);
+         server.Freeze();
+         test.HoldKey(4000ms);
+     },
+     true},
     // PipeWire's pulse server alone, PipeWire staying (PulseAudio: the whole server).
     {"PulseServerKilledUnderAHeldKey",
      [](SoundServerFixture& test, PulseServer& server) {
@@ -273,6 +313,19 @@ TEST_P(PulseOutputTest, AFrozenServerHoldsUpNeitherTheTonesNorTheEnd)
     m_beeper.reset();
     EXPECT_LT(Clock::now() - start, kHang);
     m_server->Thaw();
+}
+
+// Idle, the output writes nothing and the server suspends its sink; the next key is heard. (The monitor
+// is left alone meanwhile: recorded, it would keep the sink awake.)
+TEST_P(PulseOutputTest, AnIdleOutputLetsTheSinkSuspendAndTheNextKeyIsHeard)
+{
+    ASSERT_NO_FATAL_FAILURE(StartSound());
+    ASSERT_TRUE(PressIsHeard());
+    m_server->StopRecording();
+    EXPECT_TRUE(WaitUntil(kBound, [&] { return m_server->SinkState() == "SUSPENDED"; }))
+        << "the sink stays " << m_server->SinkState();
+    ASSERT_TRUE(m_server->StartRecording(kBound));
+    EXPECT_TRUE(PressIsHeard());
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, PulseOutputTest, ::testing::Values(Kind::PulseAudio, Kind::PipeWire),

@@ -131,6 +131,7 @@ bool PulseServer::Start(std::chrono::milliseconds limit, Sink sink)
     if (m_kind == Kind::PulseAudio) {
         std::ofstream config(m_dir / "server.pa");
         if (sink == Sink::AtStart) config << kNullSink;
+        config << "load-module module-suspend-on-idle timeout=1\n";
         config << "load-module module-native-protocol-unix auth-anonymous=1 socket=" << Socket() << "\n";
         config.close();
         m_server = Run("pulseaudio", {"-n", "-F", dir + "/server.pa", "--daemonize=no", "--use-pid-file=no",
@@ -209,6 +210,14 @@ bool PulseServer::HasSink() const
     return PactlOutput({"list", "short", "sinks"}).find("\tkapu\t") != std::string::npos;
 }
 
+std::string PulseServer::SinkState() const
+{
+    std::istringstream lines(PactlOutput({"list", "short", "sinks"}));
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("\tkapu\t") != std::string::npos) return line.substr(line.find_last_of('\t') + 1);
+    return {};
+}
+
 bool PulseServer::HasClient(const std::string& name) const
 {
     return PactlOutput({"list", "clients"}).find("application.name = \"" + name + "\"") != std::string::npos;
@@ -250,6 +259,8 @@ bool PulseServer::StartRecording(std::chrono::milliseconds limit)
               {"PULSE_SERVER=" + Address(), "HOME=" + m_dir.string()}, m_recording, m_dir / "recorder.log", m_runAs);
     return m_recorder > 0 && WaitUntil(limit, [&] { return std::filesystem::file_size(m_recording) > 0; });
 }
+
+void PulseServer::StopRecording() { Stop(m_recorder); }
 
 std::vector<std::int16_t> PulseServer::Recording() const
 {

@@ -1,8 +1,9 @@
 // A private sound server for the tests: PulseAudio, or PipeWire with its pulse server and session
 // manager on a session bus of their own (as `nobody` when the test runs as root, as the servers refuse
 // root), with a null sink at the beeper's own rate, its monitor recorded so that a test hears what
-// reached the sink. It can be killed, stopped (SIGSTOP), let go on, and started again; PipeWire's pulse
-// server also on its own.
+// reached the sink. The sink is suspended when idle, as on a desktop (PulseAudio's after 1 s, PipeWire's
+// when its session manager suspends idle nodes), unless its monitor is recorded. It can be killed, stopped (SIGSTOP),
+// let go on, and started again; PipeWire's pulse server also on its own.
 #pragma once
 
 #include <pwd.h>
@@ -56,8 +57,13 @@ public:
     void Freeze();
     void Thaw();
 
+    // The sink's state as pactl names it (RUNNING, IDLE, SUSPENDED); empty when pactl does not answer.
+    std::string SinkState() const;
+
     // Records the sink's monitor afresh; true once samples arrive (silence included).
     bool StartRecording(std::chrono::milliseconds limit);
+    // Leaves the monitor alone, so that the sink can be suspended; the recording so far stays.
+    void StopRecording();
     // The recording so far.
     std::vector<std::int16_t> Recording() const;
     // Samples of the recording so far that are not silence.
