@@ -47,7 +47,9 @@ TEST(DirtyRegionTest, PastTheLimitEveryMarkIsStillCoveredApartFromTheOthers)
         ASSERT_LE(region.Rects().size(), static_cast<std::size_t>(DirtyRegion::kMaxRects));
         for (const DirtyRect& a : region.Rects())  // no two meet: nothing is converted twice
             for (const DirtyRect& b : region.Rects())
-                if (&a != &b) ASSERT_TRUE(a.x1 + 1 < b.x0 || b.x1 + 1 < a.x0 || a.y1 + 1 < b.y0 || b.y1 + 1 < a.y0);
+                if (&a != &b) {
+                    ASSERT_TRUE(a.x1 + 1 < b.x0 || b.x1 + 1 < a.x0 || a.y1 + 1 < b.y0 || b.y1 + 1 < a.y0);
+                }
     }
     for (const DirtyRect& m : marks) {
         EXPECT_TRUE(Covers(region, m.x0, m.y0) && Covers(region, m.x1, m.y1));

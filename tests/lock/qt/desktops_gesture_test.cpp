@@ -95,7 +95,9 @@ void StartHolding(const DesktopSession& desktop, test::RunningProgram& lock, boo
     ASSERT_TRUE(lock.Started());
     // gnome-shell asks in a dialog: allowed once it is up (on a busy machine it may come after the lock took
     // the silence for a decline, which an Allow then undoes).
-    if (asks) ASSERT_TRUE(Allow(desktop, lock)) << lock.Errors().toStdString();
+    if (asks) {
+        ASSERT_TRUE(Allow(desktop, lock)) << lock.Errors().toStdString();
+    }
     ASSERT_TRUE(lock.WaitForError("kapu: lock held")) << lock.Errors().toStdString();
     ASSERT_TRUE(LockHasTheKeys(desktop, lock));
     EXPECT_TRUE(lock.Errors().contains("kapu: lock hands: touchscreen")) << lock.Errors().toStdString();
