@@ -6,43 +6,21 @@
 #include <time.h>
 
 #include <QTemporaryDir>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
 #include "bmp/bmp.h"
 #include "bmp/safe_file.h"
-#include "draw/random.h"
+#include "child_drawing.h"
 #include "floor.h"
 #include "keep/png_file.h"
 #include "null_services.h"
-#include "view/key_map.h"
 
 namespace kapu::bench {
 namespace {
 
 // Scribbles in several colours and thicknesses, half of them sprayed, and a few dozen stamps.
-void DrawRealistic(CChildView& view, std::uint32_t seed)
-{
-    SeedRandom(seed);
-    const auto next = [](int n) { return DrawRandom() % n; };
-    for (int stroke = 0; stroke < 24; ++stroke) {
-        view.OnFunctionKey({vk::F1 + static_cast<unsigned>(next(8))});
-        if (stroke % 2) view.OnFunctionKey({vk::F11});  // pen and spray brush in turn
-        ChooseThickness(view, 1 + next(20));
-        int x = next(kBigWidth), y = next(kBigHeight);
-        view.OnLButtonDown(x, y);
-        for (int step = 0; step < 80; ++step) {
-            x = std::clamp(x + next(81) - 40, 0, kBigWidth - 1);
-            y = std::clamp(y + next(81) - 40, 0, kBigHeight - 1);
-            view.OnMouseMove(x, y);
-        }
-        view.OnLButtonUp(x, y);
-    }
-    const auto keys = NoteKeys();
-    for (int stamp = 0; stamp < 60; ++stamp)
-        view.PreTranslateMessage({keys[next(static_cast<int>(keys.size()))].virtualKey});
-}
+constexpr Scribbles kRealistic{24, 80, 40, 60, true};
 
 double ThreadCpuNs()
 {
@@ -60,7 +38,7 @@ void BM_KeepPng(benchmark::State& state)
 {
     const PngSettings settings{static_cast<int>(state.range(0)), state.range(1) != 0, state.range(2) != 0};
     BigView big;
-    DrawRealistic(big.view, 11);
+    DrawChildsPicture(big.view, 11, kRealistic);
     const CanvasRef canvas = big.view.Canvas();
     QTemporaryDir dir;
     const std::string png = dir.filePath("kept.png").toStdString(), bmp = dir.filePath("KAPU1.BMP").toStdString();

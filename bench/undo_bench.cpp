@@ -4,37 +4,14 @@
 #include <cstring>
 #include <vector>
 
-#include "draw/random.h"
+#include "child_drawing.h"
 #include "floor.h"
 #include "null_services.h"
 #include "res/menu.h"
 #include "view/canvas_store.h"
-#include "view/key_map.h"
 
 namespace kapu::bench {
 namespace {
-
-// A child's drawing: a dozen scribbles in several colours and thicknesses, and two dozen stamps.
-void DrawTypical(CChildView& view, std::uint32_t seed)
-{
-    SeedRandom(seed);
-    const auto next = [](int n) { return DrawRandom() % n; };
-    for (int stroke = 0; stroke < 12; ++stroke) {
-        view.OnFunctionKey({vk::F1 + static_cast<unsigned>(next(8))});
-        ChooseThickness(view, 1 + next(20));
-        int x = next(kBigWidth), y = next(kBigHeight);
-        view.OnLButtonDown(x, y);
-        for (int step = 0; step < 40; ++step) {
-            x = std::clamp(x + next(61) - 30, 0, kBigWidth - 1);
-            y = std::clamp(y + next(61) - 30, 0, kBigHeight - 1);
-            view.OnMouseMove(x, y);
-        }
-        view.OnLButtonUp(x, y);
-    }
-    const auto keys = NoteKeys();
-    for (int stamp = 0; stamp < 24; ++stamp)
-        view.PreTranslateMessage({keys[next(static_cast<int>(keys.size()))].virtualKey});
-}
 
 std::vector<std::uint8_t> Copy(const CanvasRef& canvas) { return {canvas.pixels, canvas.pixels + canvas.ByteCount()}; }
 
@@ -49,7 +26,7 @@ double Elapsed(std::chrono::steady_clock::time_point start)
 void BM_ClearKeepingTheDrawing(benchmark::State& state)
 {
     BigView big;
-    DrawTypical(big.view, 7);
+    DrawChildsPicture(big.view, 7);
     const std::vector<std::uint8_t> drawing = Copy(big.view.Canvas());
     CanvasStore plain;
     plain.Allocate(kBigWidth, kBigHeight, {0, 0, 0});
@@ -83,9 +60,9 @@ BENCHMARK(BM_ClearKeepingTheDrawing)->Unit(benchmark::kMicrosecond);
 void BM_UndoBetweenTwoDrawings(benchmark::State& state)
 {
     BigView big;
-    DrawTypical(big.view, 7);
+    DrawChildsPicture(big.view, 7);
     big.view.ClearCanvas();
-    DrawTypical(big.view, 8);
+    DrawChildsPicture(big.view, 8);
     const double floor = MemcpyFloorNs();
     double total = 0;
     for (auto _ : state) {
@@ -103,7 +80,7 @@ BENCHMARK(BM_UndoBetweenTwoDrawings)->Unit(benchmark::kMicrosecond);
 void BM_PackTypicalDrawing(benchmark::State& state)
 {
     BigView big;
-    DrawTypical(big.view, 7);
+    DrawChildsPicture(big.view, 7);
     draw::PackBuffer buffer;
     std::size_t bytes = 0;
     RunAgainstFloor(state, [&] { bytes = draw::PackedPicture::Pack(big.view.Canvas(), buffer).ByteCount(); });

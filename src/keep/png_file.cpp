@@ -11,7 +11,7 @@ namespace {
 
 // libpng reports errors by longjmp: nothing with a destructor may live in the frames it jumps over, so
 // the calls it may jump out of are in these plain functions, with their state in plain structs.
-struct WriteState {
+struct PngState {  // a reader's or a writer's
     png_structp png = nullptr;
     png_infop info = nullptr;
     char message[256] = {};
@@ -19,7 +19,7 @@ struct WriteState {
 
 void OnError(png_structp png, png_const_charp message)
 {
-    auto* state = static_cast<WriteState*>(png_get_error_ptr(png));
+    auto* state = static_cast<PngState*>(png_get_error_ptr(png));
     std::snprintf(state->message, sizeof state->message, "%s", message);
     png_longjmp(png, 1);
 }
@@ -27,7 +27,7 @@ void OnError(png_structp png, png_const_charp message)
 void OnWarning(png_structp, png_const_charp) {}
 
 // True when every row went out.
-bool EncodeRows(WriteState& s, std::FILE* file, const CanvasRef& canvas, const PngSettings& settings)
+bool EncodeRows(PngState& s, std::FILE* file, const CanvasRef& canvas, const PngSettings& settings)
 {
     if (setjmp(png_jmpbuf(s.png))) return false;
     png_init_io(s.png, file);
@@ -44,20 +44,7 @@ bool EncodeRows(WriteState& s, std::FILE* file, const CanvasRef& canvas, const P
     return true;
 }
 
-struct ReadState {
-    png_structp png = nullptr;
-    png_infop info = nullptr;
-    char message[256] = {};
-};
-
-void OnReadError(png_structp png, png_const_charp message)
-{
-    auto* state = static_cast<ReadState*>(png_get_error_ptr(png));
-    std::snprintf(state->message, sizeof state->message, "%s", message);
-    png_longjmp(png, 1);
-}
-
-bool ReadHeader(ReadState& s, std::FILE* file, png_uint_32& width, png_uint_32& height, int& channels)
+bool ReadHeader(PngState& s, std::FILE* file, png_uint_32& width, png_uint_32& height, int& channels)
 {
     if (setjmp(png_jmpbuf(s.png))) return false;
     png_init_io(s.png, file);
@@ -72,7 +59,7 @@ bool ReadHeader(ReadState& s, std::FILE* file, png_uint_32& width, png_uint_32& 
     return true;
 }
 
-bool ReadRows(ReadState& s, png_bytep* rows)
+bool ReadRows(PngState& s, png_bytep* rows)
 {
     if (setjmp(png_jmpbuf(s.png))) return false;
     png_read_image(s.png, rows);
@@ -84,7 +71,7 @@ bool ReadRows(ReadState& s, png_bytep* rows)
 
 bool WritePng(std::FILE* file, const CanvasRef& canvas, const PngSettings& settings, std::string* error)
 {
-    WriteState s;
+    PngState s;
     s.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &s, OnError, OnWarning);
     if (s.png) s.info = png_create_info_struct(s.png);
     bool ok = s.png && s.info && canvas.width > 0 && canvas.height > 0;
@@ -102,8 +89,8 @@ bool ReadPng(const char* fileName, int& width, int& height, std::vector<std::uin
 {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName, "rb"), &std::fclose);
     if (!file) return false;
-    ReadState s;
-    s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &s, OnReadError, OnWarning);
+    PngState s;
+    s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &s, OnError, OnWarning);
     if (s.png) s.info = png_create_info_struct(s.png);
     png_uint_32 w = 0, h = 0;
     int channels = 0;
