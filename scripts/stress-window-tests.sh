@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Runs every test that starts a display server, a compositor or a sound server (Xvfb, Xephyr, weston,
-# sway, cage, mutter, gnome-shell, kwin_wayland, PulseAudio, PipeWire) ROUNDS times in a row while another
-# job keeps every core busy, and prints each test's failures: the proof that those tests wait for what
-# they need rather than for time.
+# Runs every test that starts a display server, a compositor, a sound server or a print server (Xvfb,
+# Xephyr, weston, sway, cage, mutter, gnome-shell, kwin_wayland, PulseAudio, PipeWire, cupsd) ROUNDS
+# times in a row while another job keeps every core busy, and prints each test's failures: the proof that
+# those tests wait for what they need rather than for time.
 # Not part of CI (it takes long).
 #
 #   scripts/stress-window-tests.sh [BUILD_DIR] [ROUNDS] [REGEX]     default: build 20, every such test
@@ -20,7 +20,7 @@ cpus=${KAPU_STRESS_CPUS:-$(nproc)}
 # Names of the tests that start such servers: the real-window tests, the compositor and lock tests (by
 # their names' capitals: "giveSWay" is no sway), and the sound tests that run a sound server of their own
 # (any case).
-windows='RealWindow|Wayland|Weston|Sway|Cage|TwoScreens|Xephyr|Xvfb|X11|Gnome|Kde'
+windows='RealWindow|Wayland|Weston|Sway|Cage|TwoScreens|Xephyr|Xvfb|X11|Gnome|Kde|PicturePrint'
 sound='pulse|pipewire|alsa|soundserver|sound_server'
 
 if ! command -v stress-ng >/dev/null 2>&1; then
