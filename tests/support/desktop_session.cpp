@@ -71,7 +71,7 @@ bool MakeX11SocketFolder()
 
 // KWin's fake input: a Wayland client that types, points and touches through the compositor. One
 // connection for the whole session: each new one is a new input device, and the seat has a touchscreen
-// only while one is connected.
+// only while one is connected. On another compositor it only reads what the seat has.
 class FakeInput {
 public:
     explicit FakeInput(const QString& socket)
@@ -312,6 +312,11 @@ bool DesktopSession::StartGnome(const Options& options, const QProcessEnvironmen
     // Likewise its touchscreen with its first touch: a tap where nothing is open yet.
     if (options.touch && !(Touch({{TouchAction::Down, 0, {640, 400}}}) && Touch({{TouchAction::Up, 0, {}}})))
         return fail("the first touch was not taken");
+    // The seat has its touchscreen once the shell has taken that touch: a program started later finds it.
+    if (options.touch) {
+        FakeInput seat(m_runtime.path() + "/" + kSocket);  // offered no fake input here: it only reads the seat
+        if (!WaitUntil([&] { return seat.HasTouchscreen(); })) return fail("gnome-shell has no touchscreen");
+    }
     return true;
 }
 

@@ -184,6 +184,8 @@ void ChildLock::Activated()
 {
     QWindow* window = m_window->windowHandle();
     if (!window) return;
+    // A touchscreen the desktop announced after the start (its seat's devices come when they come).
+    if (HaveTouchscreen()) Touched();
     if (!m_wayland->CanInhibitShortcuts()) GrabKeys(window);
     if (!m_screenKeptOn) {
         m_screenKeptOn = true;

@@ -100,8 +100,8 @@ void StartHolding(const DesktopSession& desktop, test::RunningProgram& lock, boo
     }
     ASSERT_TRUE(lock.WaitForError("kapu: lock held")) << lock.Errors().toStdString();
     ASSERT_TRUE(LockHasTheKeys(desktop, lock));
-    EXPECT_TRUE(lock.Errors().contains("kapu: lock hands: touchscreen")) << lock.Errors().toStdString();
-    EXPECT_TRUE(lock.Errors().contains(QString::fromUtf8("kapu: こどもロック: このデスクトップでは、手のジェスチャー")))
+    EXPECT_TRUE(lock.WaitForError("kapu: lock hands: touchscreen")) << lock.Errors().toStdString();
+    EXPECT_TRUE(lock.WaitForError(QString::fromUtf8("kapu: こどもロック: このデスクトップでは、手のジェスチャー")))
         << "stderr does not say it";
     EXPECT_TRUE(test::WaitUntil([&] { return NoticeShownWhereSeen(desktop); })) << "the status line does not say it";
 }
