@@ -51,17 +51,30 @@ protected:
         program = std::make_unique<test::RunningProgram>(env, args, true);
         ASSERT_TRUE(program->Started());
         ASSERT_TRUE(program->WaitForError("kapu: first paint")) << program->Errors().toStdString();
-        constexpr QPoint kTap(640, 400);
-        constexpr int kTaps = 5;  // a tap before the window is on the screen goes elsewhere
-        QRect dot;
-        for (int tap = 0; tap < kTaps && dot.isEmpty(); ++tap) {
-            ASSERT_TRUE(desktop.Touch({{Action::Down, 30, QPointF(kTap)}}));
-            ASSERT_TRUE(desktop.Touch({{Action::Up, 30, {}}}));
-            dot = InkBox(Canvas());
+        // KWin now and then drops the first touch after the one that first showed (seen on its X server,
+        // under load, when the window took the very first tap): the canvas counts as found once a second
+        // tap shows too.
+        constexpr QPoint kTap(640, 400), kSecondTap(640, 460);
+        const QRect first = TapUntilShown(kTap, {});
+        ASSERT_FALSE(first.isEmpty()) << "no tap ever showed on the canvas:\n" << program->Errors().toStdString();
+        origin = kTap - first.center();
+        allowed.push_back({first.center(), first.center()});
+        ASSERT_FALSE(TapUntilShown(kSecondTap, first).isEmpty()) << "a second tap never showed on the canvas:\n"
+                                                                 << program->Errors().toStdString();
+        const QPoint second = kSecondTap - origin;
+        allowed.push_back({second, second});
+    }
+    // Taps the screen until the canvas shows more ink than `before` (a tap before the window is on the
+    // screen goes elsewhere); the box around all the ink then.
+    QRect TapUntilShown(QPoint at, const QRect& before) const
+    {
+        constexpr int kTaps = 5;
+        for (int tap = 0; tap < kTaps; ++tap) {
+            if (!desktop.Touch({{Action::Down, 30, QPointF(at)}}) || !desktop.Touch({{Action::Up, 30, {}}})) return {};
+            const QRect ink = InkBox(Canvas());
+            if (!ink.isEmpty() && ink != before) return ink;
         }
-        ASSERT_FALSE(dot.isEmpty()) << "no tap ever showed on the canvas:\n" << program->Errors().toStdString();
-        origin = kTap - dot.center();
-        allowed.push_back({dot.center(), dot.center()});
+        return {};
     }
     // The canvas's picture, saved by the program (empty when no save came).
     QImage Canvas() const
