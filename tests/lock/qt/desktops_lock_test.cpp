@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <cstdio>
 #include <vector>
 
 #include "support/desktop_session.h"
@@ -76,8 +77,16 @@ bool TypeTheWayOut(const DesktopSession& desktop, test::RunningProgram& lock)
         desktop.Release(kCtrl);
     };
     const auto ended = [&] { return lock.WaitForExit(0); };
-    return test::RetryUntil(typeQuit, ended, kKeyAttemptMs) && lock.Process().exitStatus() == QProcess::NormalExit &&
-           lock.Process().exitCode() == 0;
+    if (test::RetryUntil(typeQuit, ended, kKeyAttemptMs))
+        return lock.Process().exitStatus() == QProcess::NormalExit && lock.Process().exitCode() == 0;
+    // Still running: whether keys reach it at all tells a lost keyboard from a word not taken.
+    QFile::remove(Picture(lock));
+    const auto save = [&] { desktop.Chord({kShift, kF1}); };
+    const auto saved = [&] { return QFile::exists(Picture(lock)); };
+    const bool reached = test::RetryUntil(save, saved, kKeyAttemptMs, 3 * kKeyAttemptMs);
+    std::fprintf(stderr, "the way out was not taken; Shift+F1 after it %s the lock\n",
+                 reached ? "still reaches" : "does not reach");
+    return false;
 }
 
 // Answers the dialog with Allow (chosen already: Enter), again should the key come before the dialog has it.
