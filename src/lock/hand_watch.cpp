@@ -4,6 +4,8 @@ namespace kapu {
 
 HandStep HandWatch::Warn()
 {
+    // On such a desktop it was not a hand: a command of the desktop's own (another workspace shown).
+    if (m_takesNoGestures) return {};
     HandStep step;
     step.warn = !m_warns;
     m_warns = true;
@@ -13,16 +15,10 @@ HandStep HandWatch::Warn()
 HandStep HandWatch::Leave(HandLeave how)
 {
     m_last = how;
-    // On such a desktop it was not a hand: a command of the desktop's own (another workspace shown).
-    return m_takesNoGestures ? HandStep{} : Warn();
+    return Warn();
 }
 
-HandStep HandWatch::Touchscreen()
-{
-    if (m_touchscreen) return {};
-    m_touchscreen = true;
-    return m_takesNoGestures ? HandStep{} : Warn();
-}
+HandStep HandWatch::Touchscreen() { return Warn(); }
 
 HandStep HandWatch::FullScreenReported(bool fullScreen)
 {

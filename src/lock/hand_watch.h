@@ -53,7 +53,6 @@ private:
 
     bool m_warns = false;
     bool m_takesNoGestures = false;
-    bool m_touchscreen = false;
     bool m_fullScreen = false;  // the desktop said the window is full screen, and has not taken it back
     bool m_awaitingFullScreen = false;
     bool m_frontLost = false;

@@ -25,6 +25,15 @@ constexpr int kGrabTries = 20;
 constexpr int kGrabRetry = 100;
 
 constexpr const char* kContext = "kapu::ChildLock";
+// The kiosk compositor the lock's own login session runs.
+constexpr const char* kKioskCompositor = "cage";
+
+// With KAPU_LOCK_TRACE set, the lock's changes are lines on stderr.
+bool Tracing()
+{
+    static const bool tracing = qEnvironmentVariableIsSet("KAPU_LOCK_TRACE");
+    return tracing;
+}
 
 // With KAPU_LOCK_TRACE set, each change of the hold is one line on stderr, for tests and for a parent
 // finding out what a desktop does.
@@ -47,8 +56,7 @@ const char* StateName(KeysHoldState state)
 
 void Trace(KeysHoldState state)
 {
-    static const bool tracing = qEnvironmentVariableIsSet("KAPU_LOCK_TRACE");
-    if (tracing) std::fprintf(stderr, "kapu: lock %s\n", StateName(state));
+    if (Tracing()) std::fprintf(stderr, "kapu: lock %s\n", StateName(state));
 }
 
 const char* EnvironmentValue(const char* name) { return std::getenv(name); }
@@ -62,8 +70,7 @@ bool HaveTouchscreen()
 
 void TraceHands(const char* what)
 {
-    static const bool tracing = qEnvironmentVariableIsSet("KAPU_LOCK_TRACE");
-    if (tracing) std::fprintf(stderr, "kapu: lock hands: %s\n", what);
+    if (Tracing()) std::fprintf(stderr, "kapu: lock hands: %s\n", what);
 }
 
 }  // namespace
@@ -81,6 +88,7 @@ ChildLock::ChildLock(QWidget* window, QWidget* keysTo, QColor colour)
     m_holdTimer.setSingleShot(true);
     connect(&m_holdTimer, &QTimer::timeout, this, [this] { Apply(m_hold.TimedOut()); });
     connect(m_covers.get(), &ScreenCovers::CoverGone, this, [this](QWindow* cover) { m_wayland->Forget(cover); });
+    const std::string compositor = m_wayland->CompositorName();
     if (m_wayland->CanInhibitShortcuts()) {
         // The hold follows the window that has the keyboard: the lock window, or a cover clicked on another
         // screen (the compositor's inhibitor is per window).
@@ -92,8 +100,10 @@ ChildLock::ChildLock(QWidget* window, QWidget* keysTo, QColor colour)
             [this](QWindow* window) {
                 if (window == m_asked) Apply(m_hold.Inactive());
             });
-    } else if (m_wayland->KioskCompositor()) {
-        m_hold.Active();  // nothing but the program on the screen, and no shortcut to leave it
+    } else if (compositor == kKioskCompositor) {
+        // A kiosk compositor, as the lock's own login session runs it: nothing but the program on the
+        // screen, and no shortcut to leave it.
+        m_hold.Active();
     } else if (WaylandLock::OnWayland()) {
         m_hold.NotOffered();
     } else if (OnX11() && InWaylandSession(EnvironmentValue)) {
@@ -105,8 +115,7 @@ ChildLock::ChildLock(QWidget* window, QWidget* keysTo, QColor colour)
     Trace(m_traced);
     // Desktops that take no touch gestures of their own: the lock's own session (cage), sway and weston, and
     // an X server with no window manager (the X11 lock session).
-    const std::string compositor = m_wayland->CompositorName();
-    if (compositor == "cage" || compositor == "sway" || compositor == "weston" ||
+    if (compositor == kKioskCompositor || compositor == "sway" || compositor == "weston" ||
         (OnX11() && !InWaylandSession(EnvironmentValue) && !WindowManagerRuns()))
         m_hands.TakesNoGestures();
     if (HaveTouchscreen()) Touched();

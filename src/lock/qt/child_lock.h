@@ -42,12 +42,9 @@ public:
     void TouchesCancelled();
 
     const KeysHold& Hold() const { return m_hold; }
-    const HandWatch& Hands() const { return m_hands; }
     // What the status line says while the lock does not hold, in the language shown; empty while it holds
     // or is still waiting for the desktop's answer.
     QString Notice() const;
-    // The keys' part of it alone.
-    QString KeysNotice() const;
     const ScreenCovers& Covers() const { return *m_covers; }
 
 signals:
@@ -57,6 +54,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The keys' part of the notice alone.
+    QString KeysNotice() const;
     void ApplyHands(HandStep step, const char* what = nullptr);
     void ReportHands();
     // The front is the lock's to ask for again: it held the keys (or cannot tell, under a Wayland desktop's

@@ -38,10 +38,6 @@ public:
         m_withdrawn = std::move(withdrawn);
     }
 
-    // Whether the compositor is a kiosk one that shows the program alone and has no shortcuts to stop
-    // (cage, as the lock's own login session runs it): told by the process at the other end of the
-    // connection.
-    virtual bool KioskCompositor() const { return false; }
     // The compositor's program name, told by the process at the other end of the connection; empty when
     // it cannot be told.
     virtual std::string CompositorName() const { return {}; }

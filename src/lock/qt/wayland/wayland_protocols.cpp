@@ -36,7 +36,6 @@ class WaylandProtocols final : public WaylandLock {
 public:
     WaylandProtocols() : m_shortcuts(std::make_unique<ShortcutsManager>()), m_idle(std::make_unique<IdleManager>()) {}
 
-    bool KioskCompositor() const override;
     std::string CompositorName() const override;
     bool CanInhibitShortcuts() const override { return m_shortcuts->isActive(); }
     bool CanInhibitIdle() const override { return m_idle->isActive(); }
@@ -105,8 +104,6 @@ private:
     std::unique_ptr<IdleManager> m_idle;
     std::map<QWindow*, std::unique_ptr<Requests>> m_windows;
 };
-
-bool WaylandProtocols::KioskCompositor() const { return CompositorName() == "cage"; }
 
 std::string WaylandProtocols::CompositorName() const
 {
