@@ -189,13 +189,9 @@ DesktopSession::~DesktopSession() { Stop(); }
 
 bool DesktopSession::Start(const Options& options)
 {
-    const auto fail = [this](const QString& why) {
-        m_failure = why;
-        return false;
-    };
-    if (!m_runtime.isValid() || !m_home.isValid()) return fail("no temporary folders");
+    if (!m_runtime.isValid() || !m_home.isValid()) return Fail("no temporary folders");
     m_shell = options.shell;
-    if (options.xwayland && !MakeX11SocketFolder()) return fail("no folder for the X server's socket");
+    if (options.xwayland && !MakeX11SocketFolder()) return Fail("no folder for the X server's socket");
     QProcessEnvironment base;
     base.insert("PATH", qEnvironmentVariable("PATH", "/usr/bin:/bin"));
     base.insert("HOME", m_home.path());
@@ -209,7 +205,7 @@ bool DesktopSession::Start(const Options& options)
         QFile source(KAPU_TEST_DIR "/../src/res/desktop/OKAREMU.KAPU.FORWIN.100.desktop");
         QFile entry(apps + "/OKAREMU.KAPU.FORWIN.100.desktop");
         if (!source.open(QIODevice::ReadOnly) || !entry.open(QIODevice::WriteOnly))
-            return fail("cannot install the desktop entry");
+            return Fail("cannot install the desktop entry");
         entry.write(source.readAll().replace("Exec=kapu", "Exec=" KAPU_BINARY));
     }
 
@@ -219,25 +215,21 @@ bool DesktopSession::Start(const Options& options)
     m_bus.setProcessEnvironment(base);
     OwnGroup(m_bus);
     m_bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1", "--address=unix:path=" + busSocket});
-    if (!m_bus.waitForStarted()) return fail("dbus-daemon did not start");
+    if (!m_bus.waitForStarted()) return Fail("dbus-daemon did not start");
     if (!WaitUntil([&] {
             m_bus.waitForReadyRead(0);
             return m_bus.canReadLine();
         }))
-        return fail("dbus-daemon gave no address");
+        return Fail("dbus-daemon gave no address");
     m_busAddress = QString::fromUtf8(m_bus.readLine().trimmed());
     m_connection = QDBusConnection::connectToBus(m_busAddress, QUuid::createUuid().toString());
-    if (!m_connection.isConnected()) return fail("cannot reach the private bus");
+    if (!m_connection.isConnected()) return Fail("cannot reach the private bus");
     base.insert("DBUS_SESSION_BUS_ADDRESS", m_busAddress);
     return options.shell == Shell::KWin ? StartKWin(options, base) : StartGnome(options, base);
 }
 
 bool DesktopSession::StartGnome(const Options& options, const QProcessEnvironment& base)
 {
-    const auto fail = [this](const QString& why) {
-        m_failure = why;
-        return false;
-    };
     QProcessEnvironment env = base;
     // gnome-shell asks the login manager through the system bus when the machine runs systemd: the private
     // bus stands in for it.
@@ -263,25 +255,25 @@ bool DesktopSession::StartGnome(const Options& options, const QProcessEnvironmen
         OwnGroup(m_pipewire);
         m_pipewire.start("pipewire", {});
         if (!m_pipewire.waitForStarted() || !WaitUntil([&] { return QFile::exists(m_runtime.path() + "/pipewire-0"); }))
-            return fail("PipeWire did not start");
+            return Fail("PipeWire did not start");
     }
-    if (!StartCompositor(program, args, env)) return fail(program + " did not start");
+    if (!StartCompositor(program, args, env)) return Fail(program + " did not start");
 
     const bool ready = WaitUntil([&] {
         return m_compositor.state() != QProcess::Running ||
                (m_connection.interface()->isServiceRegistered(kRemoteDesktop) &&
                 QFile::exists(m_runtime.path() + "/" + kSocket));
     });
-    if (!ready || m_compositor.state() != QProcess::Running) return fail(program + " did not come up: " + Log());
+    if (!ready || m_compositor.state() != QProcess::Running) return Fail(program + " did not come up: " + Log());
     if (options.shell == Shell::GnomeShell) {
         if (!WaitUntil([&] { return Log().contains("GNOME Shell started"); }, kShellStartsMs))
-            return fail("gnome-shell never said it had started");
+            return Fail("gnome-shell never said it had started");
         // It starts in the overview, where no window has the keyboard.
         QDBusMessage overview = QDBusMessage::createMethodCall("org.gnome.Shell", "/org/gnome/Shell",
                                                                "org.freedesktop.DBus.Properties", "Set");
         overview << "org.gnome.Shell"
                  << "OverviewActive" << QVariant::fromValue(QDBusVariant(false));
-        if (m_connection.call(overview).type() == QDBusMessage::ErrorMessage) return fail("the overview stays");
+        if (m_connection.call(overview).type() == QDBusMessage::ErrorMessage) return Fail("the overview stays");
         // The shell takes screenshots only for the screenshot tool's name.
         m_connection.interface()->registerService("org.gnome.Screenshot");
     }
@@ -292,7 +284,7 @@ bool DesktopSession::StartGnome(const Options& options, const QProcessEnvironmen
                 return file.open(QIODevice::ReadOnly) &&
                        (x11 = QString::fromUtf8(file.readAll()).split('\n')).size() >= 2 && !x11[0].isEmpty();
             }))
-            return fail("no X display");
+            return Fail("no X display");
         m_display = x11[0];
         m_xauthority = x11[1];
     }
@@ -300,22 +292,21 @@ bool DesktopSession::StartGnome(const Options& options, const QProcessEnvironmen
     const QDBusMessage created = m_connection.call(QDBusMessage::createMethodCall(
         kRemoteDesktop, "/org/gnome/Mutter/RemoteDesktop", "org.gnome.Mutter.RemoteDesktop", "CreateSession"));
     if (created.type() != QDBusMessage::ReplyMessage || created.arguments().isEmpty())
-        return fail("no remote-desktop session: " + created.errorMessage());
+        return Fail("no remote-desktop session: " + created.errorMessage());
     m_session = created.arguments().first().value<QDBusObjectPath>().path();
     if (options.touch && !StartScreenCast()) return false;
-    const QDBusMessage started = m_connection.call(
-        QDBusMessage::createMethodCall(kRemoteDesktop, m_session, "org.gnome.Mutter.RemoteDesktop.Session", "Start"));
+    const QDBusMessage started = m_connection.call(SessionCall("Start"));
     if (started.type() != QDBusMessage::ReplyMessage)
-        return fail("remote desktop not started: " + started.errorMessage());
+        return Fail("remote desktop not started: " + started.errorMessage());
     // The session's keyboard comes with its first key, which it does not deliver.
-    if (!Chord({evdev::kShift})) return fail("the first key was not taken");
+    if (!Chord({evdev::kShift})) return Fail("the first key was not taken");
     // Likewise its touchscreen with its first touch: a tap where nothing is open yet.
     if (options.touch && !(Touch({{TouchAction::Down, 0, {640, 400}}}) && Touch({{TouchAction::Up, 0, {}}})))
-        return fail("the first touch was not taken");
+        return Fail("the first touch was not taken");
     // The seat has its touchscreen once the shell has taken that touch: a program started later finds it.
     if (options.touch) {
         FakeInput seat(m_runtime.path() + "/" + kSocket);  // offered no fake input here: it only reads the seat
-        if (!WaitUntil([&] { return seat.HasTouchscreen(); })) return fail("gnome-shell has no touchscreen");
+        if (!WaitUntil([&] { return seat.HasTouchscreen(); })) return Fail("gnome-shell has no touchscreen");
     }
     return true;
 }
@@ -345,19 +336,15 @@ bool DesktopSession::StartScreenCast()
 
 bool DesktopSession::StartKWin(const Options& options, const QProcessEnvironment& base)
 {
-    const auto fail = [this](const QString& why) {
-        m_failure = why;
-        return false;
-    };
-    if (!m_programs.isValid()) return fail("no temporary folder");
+    if (!m_programs.isValid()) return Fail("no temporary folder");
     // Debian's kwin_wayland carries a file capability (to raise its limits) that a container may not grant,
     // which makes it fail to start there; a copy has none.
     const QString kwin = m_programs.path() + "/kwin_wayland";
-    if (!QFile::copy(QStandardPaths::findExecutable("kwin_wayland"), kwin)) return fail("cannot copy kwin_wayland");
+    if (!QFile::copy(QStandardPaths::findExecutable("kwin_wayland"), kwin)) return Fail("cannot copy kwin_wayland");
     // What KWin starts once it is up learns the displays; KWin starts each argument as a program.
     const QString started = m_programs.path() + "/started.sh";
     QFile script(started);
-    if (!script.open(QIODevice::WriteOnly)) return fail("cannot write the start script");
+    if (!script.open(QIODevice::WriteOnly)) return Fail("cannot write the start script");
     script.write(
         "#!/bin/sh\nprintf '%s\\n%s\\n' \"$DISPLAY\" \"$XAUTHORITY\" > \"$HOME/x11.tmp\" && "
         "mv \"$HOME/x11.tmp\" \"$HOME/x11\"\n");
@@ -374,29 +361,29 @@ bool DesktopSession::StartKWin(const Options& options, const QProcessEnvironment
         env.insert("LD_PRELOAD", KAPU_KWIN_OUTPUT_SIZE);
         QDir().mkpath(m_home.path() + "/.config");
         QFile config(m_home.path() + "/.config/kwinrc");
-        if (!config.open(QIODevice::WriteOnly)) return fail("cannot write kwinrc");
+        if (!config.open(QIODevice::WriteOnly)) return Fail("cannot write kwinrc");
         config.write("[Desktops]\nNumber=2\nRows=1\n");
     }
     QStringList args{"--virtual", "--width", "1280", "--height", "800", "--socket", kSocket, "--no-lockscreen"};
     if (options.xwayland) args << "--xwayland";
     args << started;
-    if (!StartCompositor(kwin, args, env)) return fail("kwin_wayland did not start");
+    if (!StartCompositor(kwin, args, env)) return Fail("kwin_wayland did not start");
     QStringList x11;
     const bool ready = WaitUntil([&] {
         QFile file(m_home.path() + "/x11");
         return m_compositor.state() != QProcess::Running ||
                (file.open(QIODevice::ReadOnly) && (x11 = QString::fromUtf8(file.readAll()).split('\n')).size() >= 2);
     });
-    if (!ready || m_compositor.state() != QProcess::Running) return fail("kwin_wayland did not come up: " + Log());
+    if (!ready || m_compositor.state() != QProcess::Running) return Fail("kwin_wayland did not come up: " + Log());
     if (options.xwayland) {
-        if (x11[0].isEmpty()) return fail("no X display");
+        if (x11[0].isEmpty()) return Fail("no X display");
         m_display = x11[0];
         m_xauthority = x11[1];
     }
     m_input = std::make_unique<FakeInput>(m_runtime.path() + "/" + kSocket);
-    if (!m_input->Ready()) return fail("KWin offers no fake input");
+    if (!m_input->Ready()) return Fail("KWin offers no fake input");
     // The seat has its touchscreen once the fake input is there; a program started later finds it.
-    if (options.touch && !WaitUntil([&] { return m_input->HasTouchscreen(); })) return fail("KWin has no touchscreen");
+    if (options.touch && !WaitUntil([&] { return m_input->HasTouchscreen(); })) return Fail("KWin has no touchscreen");
     return true;
 }
 
@@ -435,11 +422,15 @@ QProcessEnvironment DesktopSession::Environment() const
     return env;
 }
 
+QDBusMessage DesktopSession::SessionCall(const char* method) const
+{
+    return QDBusMessage::createMethodCall(kRemoteDesktop, m_session, "org.gnome.Mutter.RemoteDesktop.Session", method);
+}
+
 bool DesktopSession::Notify(int code, bool pressed) const
 {
     if (m_input) return m_input->Key(code, pressed);
-    QDBusMessage message = QDBusMessage::createMethodCall(
-        kRemoteDesktop, m_session, "org.gnome.Mutter.RemoteDesktop.Session", "NotifyKeyboardKeycode");
+    QDBusMessage message = SessionCall("NotifyKeyboardKeycode");
     message << static_cast<uint>(code) << pressed;
     return m_connection.call(message).type() == QDBusMessage::ReplyMessage;
 }
@@ -460,14 +451,10 @@ bool DesktopSession::Touch(std::span<const TouchPoint> points) const
     for (const TouchPoint& point : points) {
         const auto slot = static_cast<uint>(point.finger);
         QDBusMessage message;
-        const auto call = [&](const char* method) {
-            return QDBusMessage::createMethodCall(kRemoteDesktop, m_session, "org.gnome.Mutter.RemoteDesktop.Session",
-                                                  method);
-        };
         if (point.action == TouchAction::Up)
-            message = call("NotifyTouchUp") << slot;
+            message = SessionCall("NotifyTouchUp") << slot;
         else
-            message = call(point.action == TouchAction::Down ? "NotifyTouchDown" : "NotifyTouchMotion")
+            message = SessionCall(point.action == TouchAction::Down ? "NotifyTouchDown" : "NotifyTouchMotion")
                       << m_stream << slot << point.at.x() << point.at.y();
         ok = m_connection.call(message).type() == QDBusMessage::ReplyMessage && ok;
     }

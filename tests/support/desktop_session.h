@@ -18,13 +18,7 @@
 
 // The desktops are installed by the project's set-up on every release: required in CI, skipped on a
 // developer machine without them.
-#define KAPU_REQUIRE_DESKTOP(...)                                                   \
-    do {                                                                            \
-        if (!::kapu::test::HaveTools({__VA_ARGS__})) {                              \
-            if (qgetenv("CI") == "true") FAIL() << "missing one of: " #__VA_ARGS__; \
-            GTEST_SKIP() << "not installed: one of " #__VA_ARGS__;                  \
-        }                                                                           \
-    } while (false)
+#define KAPU_REQUIRE_DESKTOP(...) KAPU_REQUIRE_TOOLS(__VA_ARGS__)
 
 namespace kapu::test {
 
@@ -93,6 +87,8 @@ private:
     bool StartKWin(const Options& options, const QProcessEnvironment& base);
     // The compositor, its output into the log.
     bool StartCompositor(const QString& program, const QStringList& args, const QProcessEnvironment& env);
+    // A call of GNOME's remote-desktop session.
+    QDBusMessage SessionCall(const char* method) const;
     bool Notify(int code, bool pressed) const;
     // GNOME with touch: the screen cast of the monitor, linked to the remote-desktop session.
     bool StartScreenCast();
