@@ -1,5 +1,6 @@
-// The freehand stroke's marks, shared by every input that draws one (the left button, each touch point):
-// the same primitives, the same rows asked of the store, the same rectangles reported as changed.
+// The freehand stroke's marks, as a gesture draws them (the left button's, and each touch point's, which
+// is a left-button gesture of its own): the primitives, the rows asked of the store, the rectangles
+// reported as changed.
 #pragma once
 
 #include "draw/canvas.h"

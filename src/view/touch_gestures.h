@@ -14,6 +14,7 @@
 
 #include "draw/canvas.h"
 #include "view/canvas_store.h"
+#include "view/gesture.h"
 #include "view/pen.h"
 
 namespace kapu {
@@ -29,21 +30,20 @@ public:
     bool Up(int id, Point p, CanvasStore& store, const Ink& ink);
     void Cancel();
 
-    bool Active() const { return m_strokes > 0; }
-    int Strokes() const { return m_strokes; }
+    bool Active() const { return Strokes() > 0; }
+    int Strokes() const;
     // Where the stroke that was drawn last has got to; empty while none is under way.
     std::optional<Point> LatestPoint() const { return Active() ? std::optional<Point>(m_latest) : std::nullopt; }
 
 private:
+    // A left-button drag of its own: down while its gesture is active.
     struct Stroke {
-        bool down = false;
         int id = 0;
-        Point last;  // the previous point of the stroke
+        Gesture gesture;
     };
     Stroke* Find(int id);
 
     std::array<Stroke, kMaxPoints> m_slots{};
-    int m_strokes = 0;
     Point m_latest;
 };
 

@@ -88,6 +88,12 @@ std::optional<MouseButton> ButtonOf(const QMouseEvent* event)
     return std::nullopt;
 }
 
+bool IsTouch(QEvent::Type type)
+{
+    return type == QEvent::TouchBegin || type == QEvent::TouchUpdate || type == QEvent::TouchEnd ||
+           type == QEvent::TouchCancel;
+}
+
 }  // namespace
 
 // A mouse event made from a finger: by Qt from a touch nobody took, or by the window system (an X server's
@@ -121,8 +127,9 @@ void ChildViewWidget::mousePressEvent(QMouseEvent* event)
 void ChildViewWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     // A button let go where a finger is: the mouse ends where it was last seen.
-    if (event->source() != Qt::MouseEventNotSynthesized && MadeFromTouch(event)) return;
-    const QPoint p = m_mouseAt = MadeFromTouch(event) ? m_mouseAt : PhysicalPosition(event);
+    const bool atFinger = MadeFromTouch(event);
+    if (atFinger && event->source() != Qt::MouseEventNotSynthesized) return;
+    const QPoint p = m_mouseAt = atFinger ? m_mouseAt : PhysicalPosition(event);
     if (const auto button = ButtonOf(event)) m_buttons.Release(*button, p.x(), p.y());
 }
 
@@ -160,10 +167,7 @@ void ChildViewWidget::FillScreen(std::function<int()> chromeHeight, std::functio
 
 bool ChildViewWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    const QEvent::Type type = event->type();
-    if (m_fillsScreen && watched == parentWidget() &&
-        (type == QEvent::TouchBegin || type == QEvent::TouchUpdate || type == QEvent::TouchEnd ||
-         type == QEvent::TouchCancel))
+    if (m_fillsScreen && watched == parentWidget() && IsTouch(event->type()))
         return HandleTouch(static_cast<QTouchEvent*>(event), parentWidget());
     return QWidget::eventFilter(watched, event);
 }
@@ -282,9 +286,7 @@ bool ChildViewWidget::HandleKeyDown(const QKeyEvent& event)
 bool ChildViewWidget::event(QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::TouchBegin || type == QEvent::TouchUpdate || type == QEvent::TouchEnd ||
-        type == QEvent::TouchCancel)
-        return HandleTouch(static_cast<QTouchEvent*>(event), this) || QWidget::event(event);
+    if (IsTouch(type)) return HandleTouch(static_cast<QTouchEvent*>(event), this) || QWidget::event(event);
     if (type == QEvent::KeyRelease) m_handledKey.reset();
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return QWidget::event(event);
     auto* keyEvent = static_cast<QKeyEvent*>(event);
