@@ -41,6 +41,8 @@ workdir=$(mktemp -d)
 chmod 755 "$workdir"
 # shellcheck source=bench/sound_server.sh
 source "$here/sound_server.sh"
+# shellcheck source=bench/xvfb.sh
+source "$here/xvfb.sh"
 sound_server_init "$workdir"
 xvfb='' bus='' program=''
 cleanup() {
@@ -51,10 +53,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkfifo "$workdir/displayfd"
-Xvfb -displayfd 3 -screen 0 1920x1280x24 -noreset -nolisten tcp 3>"$workdir/displayfd" 2>/dev/null &
-xvfb=$!
-read -r display <"$workdir/displayfd"
+xvfb_start "$workdir" 1920x1280
 export DISPLAY=:$display
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 # A session bus of the programs' own, as on a desktop.

@@ -6,6 +6,8 @@
 #        [--also-muted] [observer options]
 # --also-muted measures the program a second time with --mute (no sound output opened at all).
 set -euo pipefail
+# shellcheck source=bench/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
 observer=$1 screen=$2 canvas=$3
 shift 3
 build=build
@@ -33,11 +35,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -displayfd: Xvfb picks a free display number and writes it when it is ready for clients.
-mkfifo "$workdir/displayfd"
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -noreset -nolisten tcp 3>"$workdir/displayfd" 2>/dev/null &
-xvfb_pid=$!
-read -r display <"$workdir/displayfd"
+xvfb_start "$workdir" "$screen"
+xvfb_pid=$xvfb
 
 # A session bus of its own, as every desktop has one: without it, the first D-Bus client of each program
 # (Qt's menu bar, the sound server's client) forks to look for a bus to start, and that fork makes every page the

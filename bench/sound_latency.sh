@@ -24,6 +24,8 @@ workdir=$(mktemp -d)
 chmod 755 "$workdir"
 # shellcheck source=bench/sound_server.sh
 source "$(dirname "$0")/sound_server.sh"
+# shellcheck source=bench/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
 sound_server_init "$workdir"
 pids=()
 cleanup() {
@@ -35,10 +37,8 @@ cleanup() {
 trap cleanup EXIT
 sound_server_start "$server"
 
-mkfifo "$workdir/displayfd"
-Xvfb -displayfd 3 -screen 0 1920x1280x24 -noreset -nolisten tcp 3>"$workdir/displayfd" 2>/dev/null &
-pids+=($!)
-read -r display <"$workdir/displayfd"
+xvfb_start "$workdir" 1920x1280
+pids+=("$xvfb")
 
 session=()
 if command -v dbus-run-session >/dev/null 2>&1; then session=(dbus-run-session --); fi
