@@ -251,8 +251,7 @@ void PulseOutput::OnTopUpTimer(pa_mainloop_api* api, pa_time_event* event, const
 
 void PulseOutput::SleepLater()
 {
-    m_sleepTimer = StartTimer(m_sleepTimer, m_playedBy + m_bufferTime + kIdleBeforeSleep - Clock::now(),
-                              &PulseOutput::OnSleepTimer);
+    m_sleepTimer = StartTimer(m_sleepTimer, SleepDue() - Clock::now(), &PulseOutput::OnSleepTimer);
 }
 
 void PulseOutput::OnSleepTimer(pa_mainloop_api* api, pa_time_event* event, const struct timeval*, void* self)
@@ -267,20 +266,28 @@ void PulseOutput::Sleep()
 {
     if (m_stream == nullptr || m_asleep || m_status.load(std::memory_order_relaxed) != Status::Ready) return;
     // A tone written after the timer was set moves the time on; the loop's lock keeps Queue out meanwhile.
-    if (m_toneNext < m_tone.size() || Clock::now() < m_playedBy + m_bufferTime + kIdleBeforeSleep) return SleepLater();
-    if (pa_operation* cork = m_pulse->pa_stream_cork(m_stream, 1, nullptr, nullptr)) {
-        m_pulse->pa_operation_unref(cork);
-        m_asleep = true;
-    }
+    if (m_toneNext < m_tone.size() || Clock::now() < SleepDue()) return SleepLater();
+    Cork(true);
+}
+
+bool PulseOutput::Cork(bool corked)
+{
+    if (!Sent(m_pulse->pa_stream_cork(m_stream, corked ? 1 : 0, nullptr, nullptr))) return false;
+    m_asleep = corked;
+    return true;
+}
+
+bool PulseOutput::Sent(pa_operation* operation) const
+{
+    if (operation == nullptr) return false;
+    m_pulse->pa_operation_unref(operation);
+    return true;
 }
 
 void PulseOutput::AskForAnswer()
 {
     if (m_asking) return;
-    if (pa_operation* asked = m_pulse->pa_stream_update_timing_info(m_stream, &PulseOutput::OnAnswer, this)) {
-        m_pulse->pa_operation_unref(asked);
-        m_asking = true;
-    }
+    m_asking = Sent(m_pulse->pa_stream_update_timing_info(m_stream, &PulseOutput::OnAnswer, this));
 }
 
 void PulseOutput::OnAnswer(pa_stream* stream, int success, void* self)
@@ -299,10 +306,7 @@ void PulseOutput::Forget()
     m_topUpWaits = false;
     if (m_forgotten) return;
     // The server takes the flush after everything written before it, when it goes on.
-    if (pa_operation* flush = m_pulse->pa_stream_flush(m_stream, nullptr, nullptr)) {
-        m_pulse->pa_operation_unref(flush);
-        m_forgotten = true;
-    }
+    m_forgotten = Sent(m_pulse->pa_stream_flush(m_stream, nullptr, nullptr));
 }
 
 bool PulseOutput::Queue(std::span<const std::int16_t> samples)
@@ -326,10 +330,7 @@ bool PulseOutput::Queue(std::span<const std::int16_t> samples)
         // and the stream is uncorked right behind it: the server has the samples when it starts again. The
         // server had nothing to ask for while the stream slept: its answers are awaited from now on.
         TopUp(PA_SEEK_RELATIVE_ON_READ);
-        pa_operation* uncork = m_pulse->pa_stream_cork(m_stream, 0, nullptr, nullptr);
-        if (uncork == nullptr) return false;
-        m_pulse->pa_operation_unref(uncork);
-        m_asleep = false;
+        if (!Cork(false)) return false;
         m_answerDue = m_playedBy;
         SleepLater();
         return true;
@@ -343,10 +344,9 @@ bool PulseOutput::Queue(std::span<const std::int16_t> samples)
     }
     m_tone.assign(samples.begin(), samples.end());
     m_toneNext = 0;
-    // Once the last tone has been played through, the tone starts where the server reads now, over the
-    // silence (which may have run behind the server on a busy machine); before, it follows the last tone.
-    const bool playedThrough = now >= m_playedBy + m_bufferTime;
-    TopUp(playedThrough ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE);
+    // Once the last tone has been played through, TopUp starts this one where the server reads now, over
+    // the silence (which may have run behind the server on a busy machine); before, it follows the last.
+    TopUp(PA_SEEK_RELATIVE);
     SleepLater();
     return true;
 }

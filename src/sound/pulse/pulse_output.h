@@ -65,8 +65,13 @@ private:
     // server has played everything written before them.
     void TopUp(pa_seek_mode_t seek);
     // The stream corked once the tones have played through and kIdleBeforeSleep has passed.
+    Clock::time_point SleepDue() const { return m_playedBy + m_bufferTime + kIdleBeforeSleep; }
     void SleepLater();
     void Sleep();
+    // Corks or uncorks the stream; false when the request could not be sent.
+    bool Cork(bool corked);
+    // Lets go of an operation sent to the server; false when it could not be sent.
+    bool Sent(pa_operation* operation) const;
     // Tones handed to a server that has stopped answering are dropped from the stream.
     void Forget();
     // Asks the server for an answer, which tells that it still runs while it asks for no samples (a tone
