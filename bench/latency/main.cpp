@@ -272,24 +272,40 @@ private:
         }
     }
 
+    // The note key of a sample: the four bands' keys in turn, ten of each.
+    static std::uint8_t NoteKeycode(int index)
+    {
+        return static_cast<std::uint8_t>(kFirstKeycodes[(index / 10) % 4] + index % 10);
+    }
+    // Where a note key's stamp shows.
+    std::vector<Spot> SpotsOf(std::uint8_t keycode) const
+    {
+        return kapu::latency::StampWatchSpots(m_o.canvasWidth, m_o.canvasHeight,
+                                              *kapu::latency::CellOfKeycode(keycode));
+    }
+    // The timed key let go, then Space until its stamp is cleared away.
+    void ReleaseAndClear(std::uint8_t keycode, const std::vector<Spot>& spots)
+    {
+        m_input.Key(keycode, false);
+        Pause();
+        Untimed(
+            [&] {
+                m_input.Key(kSpaceKeycode, true);
+                m_input.Key(kSpaceKeycode, false);
+            },
+            spots, true);
+    }
+
     std::optional<double> Sample(Kind kind, int index)
     {
         const int w = m_o.canvasWidth, h = m_o.canvasHeight;
         switch (kind) {
         case Kind::KeyToStamp: {
-            const std::uint8_t keycode = static_cast<std::uint8_t>(kFirstKeycodes[(index / 10) % 4] + index % 10);
-            const std::vector<Spot> spots =
-                kapu::latency::StampWatchSpots(w, h, *kapu::latency::CellOfKeycode(keycode));
+            const std::uint8_t keycode = NoteKeycode(index);
+            const std::vector<Spot> spots = SpotsOf(keycode);
             if (!Untimed({}, spots, true)) return std::nullopt;
             const std::optional<double> ms = Timed([&] { m_input.Key(keycode, true); }, spots, false);
-            m_input.Key(keycode, false);
-            Pause();
-            Untimed(
-                [&] {
-                    m_input.Key(kSpaceKeycode, true);
-                    m_input.Key(kSpaceKeycode, false);
-                },
-                spots, true);
+            ReleaseAndClear(keycode, spots);
             return ms;
         }
         case Kind::PointerToPen: {
@@ -330,13 +346,11 @@ private:
         case Kind::StampAfterSave: {
             // A stamp in another band first, so that every save is a picture of its own, then Shift+F1, and
             // the timed key as soon as the slot's file is there: the PNG is still being made then.
-            const std::uint8_t keycode = static_cast<std::uint8_t>(kFirstKeycodes[(index / 10) % 4] + index % 10);
+            const std::uint8_t keycode = NoteKeycode(index);
             const std::uint8_t other =
                 static_cast<std::uint8_t>(kFirstKeycodes[(index / 10 + 2) % 4] + (index + 5) % 10);
-            const std::vector<Spot> spots =
-                kapu::latency::StampWatchSpots(w, h, *kapu::latency::CellOfKeycode(keycode));
-            const std::vector<Spot> otherSpots =
-                kapu::latency::StampWatchSpots(w, h, *kapu::latency::CellOfKeycode(other));
+            const std::vector<Spot> spots = SpotsOf(keycode);
+            const std::vector<Spot> otherSpots = SpotsOf(other);
             if (!Untimed({}, spots, true)) return std::nullopt;
             Pause();
             if (!Untimed(
@@ -357,14 +371,7 @@ private:
             const Clock::time_point start = Clock::now();
             m_input.Key(keycode, true);
             const std::optional<double> ms = WaitFor(spots, false, start);
-            m_input.Key(keycode, false);
-            Pause();
-            Untimed(
-                [&] {
-                    m_input.Key(kSpaceKeycode, true);
-                    m_input.Key(kSpaceKeycode, false);
-                },
-                spots, true);
+            ReleaseAndClear(keycode, spots);
             return ms;
         }
         }
