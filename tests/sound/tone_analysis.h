@@ -4,11 +4,23 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "sound/audio_device.h"
 
 namespace kapu::test {
+
+// The samples of a raw recording (16-bit, the machine's byte order), as far as it is whole.
+inline std::vector<std::int16_t> ReadSamples(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::int16_t> samples;
+    std::int16_t sample;
+    while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) samples.push_back(sample);
+    return samples;
+}
 
 struct Segment {
     std::size_t begin, end;  // [begin, end) in samples

@@ -65,7 +65,7 @@ protected:
         }
         std::vector<std::int16_t> samples;
         WaitUntil(kBound, [&] {
-            samples = ReadSamples(file);
+            samples = test::ReadSamples(file);
             return samples.size() >= 3 * kToneMs * AudioDevice::kSampleRate / 1000;
         });
         // Nothing between the tones: they follow each other into the file as one sound.
@@ -79,15 +79,6 @@ protected:
                                        tones[0].begin + (t + 1) * third - third / 10};
             EXPECT_NEAR(test::MeasureFrequency(samples, middle), pitch[t], pitch[t] * 0.01) << "tone " << t;
         }
-    }
-
-    static std::vector<std::int16_t> ReadSamples(const std::filesystem::path& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::vector<std::int16_t> samples;
-        std::int16_t v;
-        while (in.read(reinterpret_cast<char*>(&v), sizeof v)) samples.push_back(v);
-        return samples;
     }
 
     std::filesystem::path Config() const { return m_dir / "asound.conf"; }
@@ -133,7 +124,7 @@ TEST_F(AlsaOutputTest, AnIdleDeviceIsClosedAndOpenedAgainForTheNextTone)
     EXPECT_TRUE(HoldsOpen(file));
     ASSERT_TRUE(WaitUntil(kBound, [&] { return !HoldsOpen(file); }));
     // The file's last tone is the second one, whole and in tune.
-    const auto samples = ReadSamples(file);
+    const auto samples = test::ReadSamples(file);
     const auto tones = test::FindTones(samples);
     ASSERT_FALSE(tones.empty());
     EXPECT_NEAR(tones.back().Milliseconds(), kToneMs, 2.0);

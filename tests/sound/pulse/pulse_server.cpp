@@ -14,6 +14,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "sound/tone_analysis.h"
+
 namespace kapu::test {
 namespace {
 
@@ -262,14 +264,7 @@ bool PulseServer::StartRecording(std::chrono::milliseconds limit)
 
 void PulseServer::StopRecording() { Stop(m_recorder); }
 
-std::vector<std::int16_t> PulseServer::Recording() const
-{
-    std::ifstream in(m_recording, std::ios::binary);
-    std::vector<std::int16_t> samples;
-    std::int16_t sample;
-    while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) samples.push_back(sample);
-    return samples;
-}
+std::vector<std::int16_t> PulseServer::Recording() const { return ReadSamples(m_recording); }
 
 std::size_t PulseServer::LoudSamples() const
 {
