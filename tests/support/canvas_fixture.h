@@ -5,13 +5,26 @@
 #include <cstdint>
 #include <deque>
 #include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "draw/canvas.h"
 #include "draw/random.h"
+#include "draw/stroke.h"
 
 namespace kapu::test {
+
+// A pen stroke through `points`, drawn with the primitives alone as a left-button drag draws it: the
+// dot at the first point, then each next point's dot and the line to it.
+inline void PenStroke(const CanvasRef& canvas, std::span<const Point> points, int thickness, const Bgr& color)
+{
+    draw::PlotPenDot(canvas, points.front(), thickness, color);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        draw::PlotPenDot(canvas, points[i], thickness, color);
+        draw::DrawPenLine(canvas, points[i - 1], points[i], thickness, color);
+    }
+}
 
 class GuardedCanvas {
 public:

@@ -104,11 +104,7 @@ TEST_F(MouseTest, FreehandStrokeIsDotsJoinedByLines)
     view.OnLButtonUp(90, Wy(90));
     EXPECT_EQ(Pixels(), Expected([](const CanvasRef& c, const Bgr& ink) {
                   const Point pts[] = {{10, 10}, {60, 30}, {700, -50}, {90, 90}};
-                  draw::PlotPenDot(c, pts[0], 4, ink);
-                  for (int i = 1; i < 4; ++i) {
-                      draw::PlotPenDot(c, pts[i], 4, ink);
-                      draw::DrawPenLine(c, pts[i - 1], pts[i], 4, ink);
-                  }
+                  test::PenStroke(c, pts, 4, ink);
               }));
 }
 

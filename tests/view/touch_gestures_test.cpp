@@ -4,7 +4,6 @@
 #include <functional>
 #include <vector>
 
-#include "draw/stroke.h"
 #include "support/canvas_fixture.h"
 #include "support/fake_services.h"
 #include "support/view_driver.h"
@@ -28,14 +27,7 @@ protected:
     TouchGesturesTest() : model(600 * 400 * 3, 32) { store.Allocate(600, 400, kGrey); }
     CanvasRef Model() { return {model.data(), 600, 400}; }
     // A pen stroke through `points`, as a left-button drag draws it.
-    void ModelStroke(const std::vector<Point>& points)
-    {
-        draw::PlotPenDot(Model(), points.front(), kInk.thickness, kInk.color);
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            draw::PlotPenDot(Model(), points[i], kInk.thickness, kInk.color);
-            draw::DrawPenLine(Model(), points[i - 1], points[i], kInk.thickness, kInk.color);
-        }
-    }
+    void ModelStroke(const std::vector<Point>& points) { test::PenStroke(Model(), points, kInk.thickness, kInk.color); }
     bool CanvasIsModel() { return Bytes(store.Canvas()) == model; }
 
     CanvasStore store;
@@ -185,12 +177,8 @@ TEST(TouchViewTest, TheMouseAndAFingerAtOnceAreTwoGestures)
     std::vector<std::uint8_t> expected(600 * 400 * 3, 32);
     const CanvasRef m{expected.data(), 600, 400};
     const Bgr ink = view.GetColors().line[view.GetPen().Color()];
-    draw::PlotPenDot(m, {50, 50}, 4, ink);
-    draw::DrawPenLine(m, {50, 50}, {260, 50}, 4, ink);
-    draw::PlotPenDot(m, {260, 50}, 4, ink);
-    draw::PlotPenDot(m, {50, 300}, 4, ink);
-    draw::DrawPenLine(m, {50, 300}, {250, 300}, 4, ink);
-    draw::PlotPenDot(m, {250, 300}, 4, ink);
+    test::PenStroke(m, std::vector<Point>{{50, 50}, {260, 50}}, 4, ink);
+    test::PenStroke(m, std::vector<Point>{{50, 300}, {250, 300}}, 4, ink);
     EXPECT_EQ(Bytes(view.Canvas()), expected);
 }
 

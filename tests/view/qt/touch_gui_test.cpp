@@ -10,8 +10,8 @@
 #include <QWindow>
 #include <functional>
 
-#include "draw/stroke.h"
 #include "lock/qt/child_lock.h"
+#include "support/canvas_fixture.h"
 #include "support/gui_helpers.h"
 #include "view/qt/status_line_pane.h"
 
@@ -63,13 +63,7 @@ protected:
         std::vector<std::uint8_t> pixels(c.ByteCount(), 32);
         const CanvasRef m{pixels.data(), c.width, c.height};
         const Bgr ink = View().GetColors().line[View().GetPen().Color()];
-        for (const auto& points : strokes) {
-            draw::PlotPenDot(m, points.front(), 4, ink);
-            for (std::size_t i = 1; i < points.size(); ++i) {
-                draw::PlotPenDot(m, points[i], 4, ink);
-                draw::DrawPenLine(m, points[i - 1], points[i], 4, ink);
-            }
-        }
+        for (const auto& points : strokes) test::PenStroke(m, points, 4, ink);
         return pixels;
     }
 
