@@ -15,6 +15,12 @@ inline constexpr std::size_t kBigBytes = std::size_t{kBigWidth} * kBigHeight * 3
 // Median time of one canvas memcpy, in nanoseconds, measured now (21 copies).
 double MemcpyFloorNs();
 
+// Nanoseconds of wall time since `start`.
+inline double NsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+}
+
 // Times the body once per benchmark iteration and reports time / floor as the counter "x_memcpy",
 // with the floor measured right before the benchmark's own loop so both see the same machine.
 template <typename Body>
@@ -25,7 +31,7 @@ void RunAgainstFloor(benchmark::State& state, Body&& body)
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         body();
-        total += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+        total += NsSince(start);
     }
     state.counters["x_memcpy"] = benchmark::Counter(total / static_cast<double>(state.iterations()) / floor);
 }

@@ -7,7 +7,8 @@
 
 #include <QTemporaryDir>
 #include <chrono>
-#include <cstdio>
+#include <cstdint>
+#include <filesystem>
 
 #include "bmp/bmp.h"
 #include "bmp/safe_file.h"
@@ -29,11 +30,6 @@ double ThreadCpuNs()
     return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
 }
 
-double Since(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_KeepPng(benchmark::State& state)
 {
     const PngSettings settings{static_cast<int>(state.range(0)), state.range(1) != 0, state.range(2) != 0};
@@ -43,11 +39,11 @@ void BM_KeepPng(benchmark::State& state)
     QTemporaryDir dir;
     const std::string png = dir.filePath("kept.png").toStdString(), bmp = dir.filePath("KAPU1.BMP").toStdString();
     double bmpWall = 0, pngWall = 0, pngCpu = 0;
-    long bytes = 0;
+    std::uintmax_t bytes = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         if (WriteBmp(canvas.width, canvas.height, canvas.pixels, bmp.c_str()) != 0) state.SkipWithError("bmp");
-        bmpWall += Since(start);
+        bmpWall += NsSince(start);
         start = std::chrono::steady_clock::now();
         const double cpu = ThreadCpuNs();
         {
@@ -55,11 +51,9 @@ void BM_KeepPng(benchmark::State& state)
             if (!out.Stream() || !WritePng(out.Stream(), canvas, settings) || !out.Commit()) state.SkipWithError("png");
         }
         pngCpu += ThreadCpuNs() - cpu;
-        pngWall += Since(start);
-        std::FILE* f = std::fopen(png.c_str(), "rb");
-        std::fseek(f, 0, SEEK_END);
-        bytes = std::ftell(f);
-        std::fclose(f);
+        pngWall += NsSince(start);
+        std::error_code error;
+        bytes = std::filesystem::file_size(png, error);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["cpu_ms"] = pngCpu / n / 1e6;

@@ -15,11 +15,6 @@ namespace {
 
 std::vector<std::uint8_t> Copy(const CanvasRef& canvas) { return {canvas.pixels, canvas.pixels + canvas.ByteCount()}; }
 
-double Elapsed(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-}
-
 // Each round puts the typical drawing on two canvases, then times a clear of each and the fill it leads
 // to: the plain canvas store (a clear that keeps nothing) and the view (whose clear keeps the drawing).
 // The view packs the drawing later, on its history timer (BM_PackTypicalDrawing times that packing).
@@ -40,12 +35,12 @@ void BM_ClearKeepingTheDrawing(benchmark::State& state)
         plain.Clear({0, 0, 0});
         (void)plain.Canvas();
         benchmark::ClobberMemory();
-        notKeeping += Elapsed(start);
+        notKeeping += NsSince(start);
         start = std::chrono::steady_clock::now();
         big.view.ClearCanvas();
         (void)big.view.Canvas();
         benchmark::ClobberMemory();
-        keeping += Elapsed(start);
+        keeping += NsSince(start);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["x_memcpy"] = keeping / n / floor;
@@ -70,7 +65,7 @@ void BM_UndoBetweenTwoDrawings(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         big.view.OnCmdMsg(cmd::EditUndo);
         benchmark::ClobberMemory();
-        total += Elapsed(start);
+        total += NsSince(start);
     }
     state.counters["x_memcpy"] = total / static_cast<double>(state.iterations()) / floor;
 }
