@@ -344,9 +344,10 @@ bool PulseOutput::Queue(std::span<const std::int16_t> samples)
     }
     m_tone.assign(samples.begin(), samples.end());
     m_toneNext = 0;
-    // Once the last tone has been played through, TopUp starts this one where the server reads now, over
-    // the silence (which may have run behind the server on a busy machine); before, it follows the last.
-    TopUp(PA_SEEK_RELATIVE);
+    // Once the last tone has been played through, the tone starts where the server reads now, over the
+    // silence (which may have run behind the server on a busy machine); before, it follows the last tone.
+    const bool playedThrough = now >= m_playedBy + m_bufferTime;
+    TopUp(playedThrough ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE);
     SleepLater();
     return true;
 }
