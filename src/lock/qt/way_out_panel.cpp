@@ -10,7 +10,6 @@
 namespace kapu {
 namespace {
 
-constexpr const char* kContext = "kapu::WayOutPanel";
 constexpr int kColumns = 4;
 constexpr qreal kGapMm = 4;     // between tiles
 constexpr qreal kMarginMm = 8;  // round them in the box
@@ -35,9 +34,9 @@ WayOutPanel::WayOutPanel(QWidget* window) : QWidget(window)
 QString WayOutPanel::Title() const
 {
     if (m_refused)
-        return QCoreApplication::translate(kContext, "間違いが続いたので、あと %1 秒たってからもう一度どうぞ")
+        return QCoreApplication::translate("kapu::WayOutPanel", "間違いが続いたので、あと %1 秒たってからもう一度どうぞ")
             .arg(m_secondsLeft);
-    return QCoreApplication::translate(kContext, "保護者の方へ: こどもロックを出るには Q U I T の順にタップしてください");
+    return QCoreApplication::translate("kapu::WayOutPanel", "保護者の方へ: こどもロックを出るには Q U I T の順にタップしてください");
 }
 
 void WayOutPanel::Update(const WayOutGate& gate, std::int64_t now)

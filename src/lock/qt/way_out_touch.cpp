@@ -19,7 +19,6 @@
 namespace kapu {
 namespace {
 
-constexpr const char* kContext = "kapu::WayOutTouch";
 constexpr int kFrameMs = 33;  // the rings' and the panel's time bar's next frame
 
 std::int64_t SteadyMs()
@@ -85,7 +84,7 @@ WayOutTouch::~WayOutTouch() { qApp->removeEventFilter(this); }
 
 QString WayOutTouch::Hint()
 {
-    return QCoreApplication::translate(kContext,
+    return QCoreApplication::translate("kapu::WayOutTouch",
                                        "保護者の方へ: ロックを出るには、左上と右下の角を2本の指で3秒押さえ、"
                                        "出てきた文字を Q U I T の順にタップ（または Ctrl+Shift を押しながら Q U I T）");
 }
