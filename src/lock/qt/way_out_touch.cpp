@@ -33,10 +33,15 @@ std::int64_t SteadyMs()
 
 // With KAPU_LOCK_TRACE set, the gate's stages are lines on stderr, for tests and for finding out what a
 // touchscreen does.
-void Trace(const char* what)
+bool Tracing()
 {
     static const bool tracing = qEnvironmentVariableIsSet("KAPU_LOCK_TRACE");
-    if (tracing) std::fprintf(stderr, "kapu: lock way out: %s\n", what);
+    return tracing;
+}
+
+void Trace(const QString& what)
+{
+    if (Tracing()) std::fprintf(stderr, "kapu: lock way out: %s\n", what.toUtf8().constData());
 }
 
 const char* StageName(GateStage stage)
@@ -46,8 +51,8 @@ const char* StageName(GateStage stage)
     case GateStage::Landing: return "landing";
     case GateStage::Holding: return "holding";
     case GateStage::Spent: return "reset";
-    case GateStage::Panel: return "panel";
-    case GateStage::Refused: return "refused";
+    case GateStage::Panel: return "armed";
+    case GateStage::Refused: return "armed while refused";
     }
     return "?";
 }
@@ -65,6 +70,7 @@ WayOutTouch::WayOutTouch(QWidget* window, QStatusBar* statusBar, Hooks hooks)
       m_clock(SteadyMs)
 {
     m_gate.SetScreen(m_gateScreen = Screen());
+    TracePlaces();
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &WayOutTouch::Tick);
     // Every event passes by here first: the touches of the lock window's own surface, and the first key.
@@ -121,6 +127,7 @@ void WayOutTouch::Touch(const QTouchEvent& event)
                               screen.widthMm != m_gateScreen.widthMm || screen.heightMm != m_gateScreen.heightMm)) {
         m_gateScreen = screen;
         m_gate.SetScreen(screen);
+        TracePlaces();
     }
     const std::int64_t now = Now();
     if (event.type() == QEvent::TouchCancel) {
@@ -150,6 +157,7 @@ void WayOutTouch::Apply(GateStep step)
     if (stage != m_traced) Trace(StageName(m_traced = stage));
     if (step.keepPicture && m_hooks.keepPicture) m_hooks.keepPicture();
     if (step.takeBack && m_hooks.takeBack) m_hooks.takeBack();
+    if (stage == GateStage::Panel && step.show && !step.takeBack) Trace(QString("typed %1").arg(m_gate.Typed()));
     if (step.leave) {
         Trace("passed");
         Show();
@@ -187,10 +195,42 @@ void WayOutTouch::Show()
         connect(m_panel, &WayOutPanel::Dismissed, this, [this] { Apply(m_gate.Dismiss(Now())); });
         m_panel->show();
         m_panel->raise();
-        Trace(m_gate.Stage() == GateStage::Refused ? "panel refused" : "panel shown");
+        m_panel->setGeometry(m_window->rect());
+        m_panel->Update(m_gate, now);
+        TracePanel();
     }
     m_panel->setGeometry(m_window->rect());
     m_panel->Update(m_gate, now);
+}
+
+// Where the places and the tiles are, in the window's logical pixels (the screen's, the window filling it):
+// what a test touches.
+void WayOutTouch::TracePlaces() const
+{
+    if (!Tracing()) return;
+    const qreal dpr = m_window->devicePixelRatioF();
+    const GatePoint tl = m_gate.PlaceCentre(GateCorner::TopLeft), br = m_gate.PlaceCentre(GateCorner::BottomRight);
+    Trace(QString("places %1,%2 %3,%4 radius %5")
+              .arg(qRound(tl.x / dpr))
+              .arg(qRound(tl.y / dpr))
+              .arg(qRound(br.x / dpr))
+              .arg(qRound(br.y / dpr))
+              .arg(qRound(m_gate.PlaceRadius() / dpr)));
+}
+
+void WayOutTouch::TracePanel() const
+{
+    if (m_gate.Stage() == GateStage::Refused) {
+        Trace("panel refused");
+        return;
+    }
+    if (!Tracing()) return;
+    QString tiles;
+    for (std::size_t i = 0; i < m_panel->TileRects().size(); ++i) {
+        const QPoint at = m_panel->mapTo(m_window, m_panel->TileRects()[i].center()).toPoint();
+        tiles += QString(" %1@%2,%3").arg(QChar(m_gate.Tiles()[i])).arg(at.x()).arg(at.y());
+    }
+    Trace("panel shown:" + tiles);
 }
 
 void WayOutTouch::Schedule()

@@ -53,6 +53,8 @@ private:
     void Apply(GateStep step);
     void Show();
     void Schedule();
+    void TracePlaces() const;
+    void TracePanel() const;
     GateScreen Screen() const;
     std::int64_t Now() const { return m_clock(); }
 
