@@ -364,11 +364,11 @@ bool DesktopSession::StartKWin(const Options& options, const QProcessEnvironment
         if (!config.open(QIODevice::WriteOnly)) return Fail("cannot write kwinrc");
         config.write("[Desktops]\nNumber=2\nRows=1\n");
     }
-    if (!options.windowRules.isEmpty()) {
+    if (options.windowRules) {
         QDir().mkpath(m_home.path() + "/.config");
         QFile rules(m_home.path() + "/.config/kwinrulesrc");
         if (!rules.open(QIODevice::WriteOnly)) return Fail("cannot write kwinrulesrc");
-        rules.write(options.windowRules.toUtf8());
+        rules.write(options.windowRules);
     }
     QStringList args{"--virtual",
                      "--width",

@@ -42,8 +42,8 @@ public:
         // gets a size in millimetres, as a real touchscreen reports (its swipes move by it), and a second
         // desktop to swipe to.
         bool touch = false;
-        QSize screen{1280, 800};  // KWin's screen, in pixels (its millimetres stay those of a 12.6" screen)
-        QString windowRules{};    // KWin: its window rules (kwinrulesrc), for a window to be placed just so
+        QSize screen{1280, 800};            // KWin's screen, in pixels (its millimetres stay those of a 12.6" screen)
+        const char* windowRules = nullptr;  // KWin: its window rules (kwinrulesrc), to place a window just so
     };
     enum class TouchAction { Down, Move, Up };
     struct TouchPoint {

@@ -52,8 +52,8 @@ TEST(CageWayOutTest, TwoThumbsAndTheWordEndTheSession)
     env.insert("WAYLAND_DISPLAY", socket);
     env.insert("KAPU_LOCK_TRACE", "1");
     test::SilentSound(env);
-    test::Compositor cage("cage", {"--", "/bin/sh", "-c", "exec \"$0\" -platform xcb --lock 2>\"$HOME/lock.log\"", kapu.Path()},
-                          env);
+    test::Compositor cage(
+        "cage", {"--", "/bin/sh", "-c", "exec \"$0\" -platform xcb --lock 2>\"$HOME/lock.log\"", kapu.Path()}, env);
     ASSERT_TRUE(cage.Running());
     const auto said = [&] {
         QFile file(cage.SharedDir() + "/lock.log");
