@@ -1,7 +1,8 @@
-// The Windows installer (build-windows/KAPU-<version>-setup.exe, made by `make windows`) run as a user
-// would, silently, under Wine in a prefix of the test's own on a private X server: the program starts from
-// its installed place through its Start-menu entry, in the user's profile folder; the uninstaller, run as
-// Windows runs it from the uninstall entry, takes away every file, entry and key the installer made.
+// The Windows installer (KAPU-<version>-setup.exe in build-windows/, or in the folder KAPU_WINDOWS_BUILD
+// names; made by `make windows`) run as a user would, silently, under Wine in a prefix of the test's own on
+// a private X server: the program starts from its installed place through its Start-menu entry, in the
+// user's profile folder; the uninstaller, run as Windows runs it from the uninstall entry, takes away
+// every file, entry and key the installer made.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "support/xvfb.h"
 
@@ -57,19 +59,21 @@ class InstallerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        KAPU_REQUIRE_X_TOOLS();
-        const bool inCi = qgetenv("CI") == "true";
-        if (QStandardPaths::findExecutable("wine").isEmpty()) {
-            if (inCi) FAIL() << "wine is missing";
-            GTEST_SKIP() << "wine is not installed";
-        }
+        // The test run says where the Windows build is once it has made it; elsewhere (the default
+        // build's pass, Debian 13) the test runs only when an installer is there.
         if (!QFileInfo::exists(SetupProgram())) {
-            if (inCi) FAIL() << qPrintable(SetupProgram()) << " is missing: `make windows` runs before the tests";
+            if (qEnvironmentVariableIsSet("KAPU_WINDOWS_BUILD")) FAIL() << qPrintable(SetupProgram()) << " is missing";
             GTEST_SKIP() << qPrintable(SetupProgram()) << " is not built (make windows)";
         }
+        KAPU_REQUIRE_X_TOOLS();
+        if (QStandardPaths::findExecutable("wine").isEmpty()) {
+            if (qgetenv("CI") == "true") FAIL() << "wine is missing";
+            GTEST_SKIP() << "wine is not installed";
+        }
         ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(m_x.Running());
-        m_env = m_x.Environment();
+        m_x.emplace(1280, 1024);
+        ASSERT_TRUE(m_x->Running());
+        m_env = m_x->Environment();
         m_env.insert("WINEPREFIX", Prefix());
         m_env.insert("WINEDEBUG", "-all");
         m_env.insert("WINEDLLOVERRIDES", "mscoree,mshtml=");  // no prompts for Wine's .NET and HTML engines
@@ -128,7 +132,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    test::Xvfb m_x{1280, 1024};
+    std::optional<test::Xvfb> m_x;
     QProcessEnvironment m_env;
     QString m_profile;
 };
@@ -144,7 +148,8 @@ TEST_F(InstallerTest, InstallsForTheUserStartsFromItsEntryAndUninstallsWithoutAT
 
     // The uninstall entry, which Windows's list of apps shows.
     const QMap<QString, QString> entry = UninstallEntry();
-    const QString folder = QStringLiteral(R"(C:\users\%1\AppData\Local\Programs\KAPU)").arg(QFileInfo(m_profile).fileName());
+    const QString folder =
+        QStringLiteral(R"(C:\users\%1\AppData\Local\Programs\KAPU)").arg(QFileInfo(m_profile).fileName());
     EXPECT_EQ(entry.value("DisplayName"), "KAPU");
     EXPECT_EQ(entry.value("DisplayVersion"), KAPU_PROJECT_VERSION);
     EXPECT_EQ(entry.value("DisplayIcon"), folder + R"(\kapu.exe,0)");
@@ -167,9 +172,9 @@ TEST_F(InstallerTest, InstallsForTheUserStartsFromItsEntryAndUninstallsWithoutAT
 
     // Started through its entry, as from the Start menu: the installed program, in the profile folder.
     ASSERT_EQ(Wine({"wine", "start", "/unix", program}), 0);
-    const auto window = m_x.WaitForWindow(QStringLiteral("KAPU"));
+    const auto window = m_x->WaitForWindow(QStringLiteral("KAPU"));
     ASSERT_TRUE(window) << "the program's window never mapped";
-    const QString pid = m_x.Run("xdotool", {"getwindowpid", *window}).trimmed();
+    const QString pid = m_x->Run("xdotool", {"getwindowpid", *window}).trimmed();
     ASSERT_FALSE(pid.isEmpty());
     // Wine runs a program in the Unix folder of its Windows working folder.
     EXPECT_EQ(QFileInfo("/proc/" + pid + "/cwd").canonicalFilePath().toStdString(),
