@@ -79,7 +79,7 @@ protected:
         m_env.insert("WINEDLLOVERRIDES", "mscoree,mshtml=");  // no prompts for Wine's .NET and HTML engines
         // Wine's Windows speaks the language of the locale: English for C, whatever the caller's desktop says.
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) m_env.remove(name);
-        m_env.insert("LANG", "C.UTF-8");
+        SpeakEnglish();
         ASSERT_EQ(Wine({"wineboot", "--init"}, kPrefixPatienceMs), 0);
         ASSERT_TRUE(WaitForPrefix());
         const QStringList users = QDir(Prefix() + "/drive_c/users").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -93,8 +93,30 @@ protected:
         if (!m_profile.isEmpty()) EndPrefix();
     }
 
+    // Wine's Windows in Japanese from here on (its language is the locale's), through a locale of the
+    // test's own, made from glibc's sources; whether that could be made.
+    bool SpeakJapanese()
+    {
+        const QString locales = m_dir.filePath(QStringLiteral("locale"));
+        QDir().mkpath(locales);
+        QProcess localedef;
+        localedef.start("localedef", {"-i", "ja_JP", "-f", "UTF-8", locales + "/ja_JP.UTF-8"});
+        if (!localedef.waitForFinished(test::kPatienceMs) || localedef.exitCode() != 0) return false;
+        m_env.insert("LOCPATH", locales);
+        m_env.insert("LANG", "ja_JP.UTF-8");
+        return true;
+    }
+    void SpeakEnglish()
+    {
+        m_env.remove("LOCPATH");
+        m_env.insert("LANG", "C.UTF-8");
+    }
+
     QString Prefix() const { return m_dir.filePath(QStringLiteral("prefix")); }
     QString InstallFolder() const { return m_profile + "/AppData/Local/Programs/KAPU"; }
+    // The same as Windows names it.
+    QString WindowsInstallFolder() const { return WindowsProfile() + R"(\AppData\Local\Programs\KAPU)"; }
+    QString WindowsProfile() const { return R"(C:\users\)" + QFileInfo(m_profile).fileName(); }
     QString StartMenu() const { return m_profile + "/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"; }
 
     // Runs a command of Wine's (wine, wineboot, wineserver) in the prefix; its exit code, -1 if it hangs.
@@ -148,8 +170,7 @@ TEST_F(InstallerTest, InstallsForTheUserStartsFromItsEntryAndUninstallsWithoutAT
 
     // The uninstall entry, which Windows's list of apps shows.
     const QMap<QString, QString> entry = UninstallEntry();
-    const QString folder =
-        QStringLiteral(R"(C:\users\%1\AppData\Local\Programs\KAPU)").arg(QFileInfo(m_profile).fileName());
+    const QString folder = WindowsInstallFolder();
     EXPECT_EQ(entry.value("DisplayName"), "KAPU");
     EXPECT_EQ(entry.value("DisplayVersion"), KAPU_PROJECT_VERSION);
     EXPECT_EQ(entry.value("DisplayIcon"), folder + R"(\kapu.exe,0)");
@@ -164,7 +185,7 @@ TEST_F(InstallerTest, InstallsForTheUserStartsFromItsEntryAndUninstallsWithoutAT
     const QString program = StartMenu() + "/KAPU.lnk", lock = StartMenu() + "/KAPU (child lock).lnk";
     ASSERT_TRUE(QFileInfo::exists(program)) << qPrintable(QDir(StartMenu()).entryList().join(", "));
     ASSERT_TRUE(QFileInfo::exists(lock)) << qPrintable(QDir(StartMenu()).entryList().join(", "));
-    const QString profile = QStringLiteral(R"(C:\users\)") + QFileInfo(m_profile).fileName();
+    const QString profile = WindowsProfile();
     EXPECT_TRUE(HoldsString(program, profile));
     EXPECT_TRUE(HoldsString(lock, profile));
     EXPECT_FALSE(HoldsString(program, "--lock"));
@@ -200,6 +221,28 @@ TEST_F(InstallerTest, InstallsForTheUserStartsFromItsEntryAndUninstallsWithoutAT
     // The folder of the user's programs is Windows's own (a known folder), shared with other programs.
     left.removeAll(QStringLiteral("AppData/Local/Programs"));
     EXPECT_TRUE(left.isEmpty()) << qPrintable(left.join(", "));
+}
+
+TEST_F(InstallerTest, EntriesInTheUsersLanguageAreRemovedInAnother)
+{
+    if (!SpeakJapanese()) {
+        if (qgetenv("CI") == "true") FAIL() << "localedef could not make ja_JP.UTF-8 (package locales)";
+        GTEST_SKIP() << "no Japanese locale for Wine: glibc's locale sources (package locales) are missing";
+    }
+    const QStringList before = QDir(StartMenu()).entryList(QDir::Files);
+    ASSERT_EQ(Wine({"wine", SetupProgram(), "/S"}), 0);
+    ASSERT_TRUE(WaitForPrefix());
+    const QStringList entries = QDir(StartMenu()).entryList(QDir::Files);
+    EXPECT_TRUE(entries.contains(QString::fromUtf8("ノルカポ.lnk"))) << qPrintable(entries.join(", "));
+    EXPECT_TRUE(entries.contains(QString::fromUtf8("ノルカポ (こどもロック).lnk"))) << qPrintable(entries.join(", "));
+    EXPECT_EQ(entries.size(), before.size() + 2);
+
+    // The language changed since: the uninstaller still finds the entries by the names they were given.
+    SpeakEnglish();
+    ASSERT_EQ(Wine({"wine", WindowsInstallFolder() + R"(\uninstall.exe)", "/S"}), 0);
+    ASSERT_TRUE(WaitForPrefix());
+    EXPECT_EQ(QDir(StartMenu()).entryList(QDir::Files).join(", ").toStdString(), before.join(", ").toStdString());
+    EXPECT_FALSE(QFileInfo::exists(InstallFolder()));
 }
 
 }  // namespace
