@@ -4,7 +4,7 @@
 
 #include <alsa/asoundlib.h>
 
-#include "sound/shared_library.h"
+#include "sound/posix/shared_library.h"
 
 namespace kapu {
 
