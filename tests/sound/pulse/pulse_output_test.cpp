@@ -208,7 +208,7 @@ constexpr std::size_t kQuietSamples = 3 * AudioDevice::kSampleRate / 2;
 // (PulseAudio's null sink plays it at once when it goes on, catching up on the time it was frozen); of
 // the tones handed to it until the freeze is noticed, nothing.
 constexpr std::size_t kMostAfterAThaw =
-    (PulseOutput::kLead + milliseconds(20)).count() * AudioDevice::kSampleRate / 1000;
+    (ToneSchedule::kLead + milliseconds(20)).count() * AudioDevice::kSampleRate / 1000;
 
 TEST_P(PulseOutageTest, AfterTheServerReturnsOnlyTheNextKeyIsHeard)
 {
