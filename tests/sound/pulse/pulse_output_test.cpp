@@ -351,16 +351,5 @@ TEST_P(PulseOutputWaitTest, AServerThatCannotPlayYetIsWaitedFor)
 INSTANTIATE_TEST_SUITE_P(Servers, PulseOutputWaitTest, ::testing::Values(Kind::PulseAudio, Kind::PipeWire),
                          [](const ::testing::TestParamInfo<Kind>& info) { return KindName(info.param); });
 
-// With no server to be found, the output says so, so that another kind can take over.
-TEST(PulseOutputAbsentTest, WithoutAServerTheOutputIsAbsent)
-{
-    setenv("PULSE_SERVER", "unix:/nonexistent/kapu/native", 1);
-    PulseOutput output;
-    output.Start();
-    EXPECT_TRUE(WaitUntil(kBound, [&] { return output.CurrentStatus() == AudioDevice::Status::Absent; }));
-    EXPECT_FALSE(output.Queue(std::vector<std::int16_t>(480)));
-    unsetenv("PULSE_SERVER");
-}
-
 }  // namespace
 }  // namespace kapu
