@@ -2,8 +2,9 @@
 # The folders under src/ are the layers. Fails when
 # - the folders' include graph has a cycle (every include must point one way),
 # - a file outside app/ and the qt/ folders includes a Qt header,
-# - a file outside the pulse/ folders includes a libpulse header, or one outside the alsa/ folders an ALSA
-#   header: each sound library stays in its own room.
+# - a file outside the pulse/ folders includes a libpulse header, one outside the alsa/ folders an ALSA
+#   header, or one outside the wasapi/ folders Windows's audio headers: each sound library stays in its
+#   own room.
 # Prints the folder graph's dependency order when all is well.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
@@ -29,6 +30,11 @@ while IFS= read -r file; do
       status=1
     fi
   done
+  wasapi=$(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(audioclient|audiopolicy|mmdeviceapi|avrt)\.h>' "$file" || true)
+  if [[ -n "$wasapi" && ! "$folder" =~ (^|/)wasapi(/|$) ]]; then
+    echo "check-layers: $file includes Windows's audio headers outside wasapi/ folders: $wasapi" >&2
+    status=1
+  fi
 done < <(find . -name '*.cpp' -o -name '*.h' | sed 's|^\./||' | sort)
 
 sort -u "$edges" -o "$edges"
@@ -40,5 +46,5 @@ if ! order=$(tsort "$edges" 2>/tmp/check-layers.$$); then
 fi
 rm -f /tmp/check-layers.$$
 [[ $status -eq 0 ]] || exit 1
-echo "check-layers: no folder cycle, Qt only in app/ and qt/, libpulse only in pulse/, ALSA only in alsa/; each folder includes only those after it:"
+echo "check-layers: no folder cycle, Qt only in app/ and qt/, libpulse only in pulse/, ALSA only in alsa/, WASAPI only in wasapi/; each folder includes only those after it:"
 echo "$order" | tr '\n' ' ' | sed 's/ $/\n/; s/^/  /'
