@@ -3,7 +3,7 @@
 # - the folders' include graph has a cycle (every include must point one way),
 # - a file outside app/ and the qt/ folders includes a Qt header,
 # - a file outside the pulse/ folders includes a libpulse header, or one outside the alsa/ folders an ALSA
-#   header: each sound library stays in its own room.
+#   header: each sound library stays in its own room; and the same for xcb (x11/) and Windows (windows/).
 # Prints the folder graph's dependency order when all is well.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
@@ -26,6 +26,15 @@ while IFS= read -r file; do
     lib=$(grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*<$room/" "$file" || true)
     if [[ -n "$lib" && ! "$folder" =~ (^|/)$room(/|$) ]]; then
       echo "check-layers: $file includes <$room/...> outside $room/ folders: $lib" >&2
+      status=1
+    fi
+  done
+  # Each system's headers in its own folders: the child lock's X server calls in x11/, Windows's in windows/.
+  for rule in "x11:xcb/" "windows:(windows|shellapi|propsys)\.h"; do
+    room=${rule%%:*} header=${rule#*:}
+    sys=$(grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*<$header" "$file" || true)
+    if [[ -n "$sys" && ! "$folder" =~ (^|/)$room(/|$) ]]; then
+      echo "check-layers: $file includes a system header outside $room/ folders: $sys" >&2
       status=1
     fi
   done
