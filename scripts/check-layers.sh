@@ -4,7 +4,7 @@
 # - a file outside app/ and the qt/ folders includes a Qt header,
 # - a file outside the pulse/ folders includes a libpulse header, one outside the alsa/ folders an ALSA
 #   header, or one outside the wasapi/ folders Windows's audio headers: each sound library stays in its
-#   own room.
+#   own room; and the same for the systems' own headers: xcb in x11/, Windows's in windows/ (and wasapi/).
 # Prints the folder graph's dependency order when all is well.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
@@ -30,11 +30,16 @@ while IFS= read -r file; do
       status=1
     fi
   done
-  wasapi=$(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(audioclient|audiopolicy|mmdeviceapi|avrt)\.h>' "$file" || true)
-  if [[ -n "$wasapi" && ! "$folder" =~ (^|/)wasapi(/|$) ]]; then
-    echo "check-layers: $file includes Windows's audio headers outside wasapi/ folders: $wasapi" >&2
-    status=1
-  fi
+  # Each system's headers in its own folders.
+  for rule in "x11:xcb/" "wasapi:(audioclient|audiopolicy|mmdeviceapi|avrt)\.h" \
+              "windows|wasapi:(windows|shellapi|shlobj|propsys|knownfolders)\.h"; do
+    room=${rule%%:*} header=${rule#*:}
+    sys=$(grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*<($header)" "$file" || true)
+    if [[ -n "$sys" && ! "$folder" =~ (^|/)($room)(/|$) ]]; then
+      echo "check-layers: $file includes a system header outside $room/ folders: $sys" >&2
+      status=1
+    fi
+  done
 done < <(find . -name '*.cpp' -o -name '*.h' | sed 's|^\./||' | sort)
 
 sort -u "$edges" -o "$edges"
