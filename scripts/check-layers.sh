@@ -3,7 +3,10 @@
 # - the folders' include graph has a cycle (every include must point one way),
 # - a file outside app/ and the qt/ folders includes a Qt header,
 # - a file outside the pulse/ folders includes a libpulse header, or one outside the alsa/ folders an ALSA
-#   header: each sound library stays in its own room.
+#   header: each sound library stays in its own room,
+# - a file outside a system's folders includes that system's headers: Windows's (windows.h, io.h, the
+#   shell's) only in windows/ and wasapi/, POSIX's (unistd.h, fcntl.h, sys/) only in posix/, x11/,
+#   wayland/, pulse/ and alsa/ (fcntl.h also in windows/: its C library's own).
 # Prints the folder graph's dependency order when all is well.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
@@ -29,6 +32,21 @@ while IFS= read -r file; do
       status=1
     fi
   done
+  for system in windows posix; do
+    if [[ $system == windows ]]; then
+      headers='windows\.h|io\.h|shlobj\.h|knownfolders\.h|objbase\.h'
+      rooms='(^|/)(windows|wasapi)(/|$)'
+    else
+      headers='unistd\.h|fcntl\.h|sys/'
+      rooms='(^|/)(posix|x11|wayland|pulse|alsa|windows)(/|$)'  # Windows's C library has its fcntl.h
+      [[ "$folder" =~ (^|/)windows(/|$) ]] && headers='unistd\.h|sys/'
+    fi
+    own=$(grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*<($headers)" "$file" || true)
+    if [[ -n "$own" && ! "$folder" =~ $rooms ]]; then
+      echo "check-layers: $file includes a $system header outside its system's folders: $own" >&2
+      status=1
+    fi
+  done
 done < <(find . -name '*.cpp' -o -name '*.h' | sed 's|^\./||' | sort)
 
 sort -u "$edges" -o "$edges"
@@ -40,5 +58,5 @@ if ! order=$(tsort "$edges" 2>/tmp/check-layers.$$); then
 fi
 rm -f /tmp/check-layers.$$
 [[ $status -eq 0 ]] || exit 1
-echo "check-layers: no folder cycle, Qt only in app/ and qt/, libpulse only in pulse/, ALSA only in alsa/; each folder includes only those after it:"
+echo "check-layers: no folder cycle, Qt only in app/ and qt/, libpulse only in pulse/, ALSA only in alsa/, each system's headers in its folders; each folder includes only those after it:"
 echo "$order" | tr '\n' ' ' | sed 's/ $/\n/; s/^/  /'
