@@ -8,7 +8,7 @@
 namespace kapu {
 namespace {
 
-constexpr unsigned kLeftAlt = 0xA4, kShift = 0xA0, kF5 = vk::F5;
+constexpr unsigned kShift = 0xA0, kF5 = vk::F5;
 
 struct Event {
     unsigned key;
@@ -48,7 +48,7 @@ TEST(ShortcutKeysTest, TakesTheDesktopsShortcutsWhileTheLockIsInFront)
         {"right Windows key held: its repeats are taken, traced once",
          {{vk::RightWindows}, {vk::RightWindows}, {vk::RightWindows}, {vk::RightWindows, true}}, "TTTT", {S::WindowsKey}},
         {"Alt+Tab: Alt passes, Tab taken",
-         {{kLeftAlt}, {vk::Tab, false, true}, {vk::Tab, true, true}, {kLeftAlt, true}}, "-TT-", {S::AltTab}},
+         {{vk::LeftAlt}, {vk::Tab, false, true}, {vk::Tab, true, true}, {vk::LeftAlt, true}}, "-TT-", {S::AltTab}},
         {"Tab alone passes", {{vk::Tab}, {vk::Tab, true}}, "--", {}},
         {"Alt+Esc", {{vk::Escape, false, true}, {vk::Escape, true, true}}, "TT", {S::AltEsc}},
         {"Esc alone passes", {{vk::Escape}, {vk::Escape, true}}, "--", {}},
@@ -73,7 +73,10 @@ TEST(ShortcutKeysTest, TakesTheDesktopsShortcutsWhileTheLockIsInFront)
         {"a press passed elsewhere has its release passed in front",
          {{vk::LeftWindows, false, false, false}, {vk::LeftWindows, true}}, "--", {}},
         {"Tab held from Alt+Tab stays taken when Alt is let go",
-         {{vk::Tab, false, true}, {kLeftAlt, true}, {vk::Tab}, {vk::Tab, true}}, "T-TT", {S::AltTab}},
+         {{vk::Tab, false, true}, {vk::LeftAlt, true}, {vk::Tab}, {vk::Tab, true}}, "T-TT", {S::AltTab}},
+        {"Alt's own press counts where the system does not flag the keys after it (right Alt, Esc)",
+         {{vk::RightAlt}, {vk::Escape}, {vk::Escape, true}, {vk::RightAlt, true}, {vk::Escape}}, "-TT--",
+         {S::AltEsc}},
         {"function keys, letters and keys past 255 pass", {{kF5}, {kF5, true}, {'A'}, {'A', true}, {0x1FF}}, "-----",
          {}},
     };
@@ -85,7 +88,7 @@ TEST(ShortcutKeysTest, TakesTheDesktopsShortcutsWhileTheLockIsInFront)
     }
 }
 
-TEST(ShortcutKeysTest, TheWayOutPassesWholeAndCtrlHeldBeforeTheStartCounts)
+TEST(ShortcutKeysTest, TheWayOutPassesWholeAndModifiersHeldBeforeTheStartCount)
 {
     // Ctrl and Shift held, q u i t typed: every key reaches the window.
     ShortcutKeys keys;
@@ -98,9 +101,12 @@ TEST(ShortcutKeysTest, TheWayOutPassesWholeAndCtrlHeldBeforeTheStartCounts)
     word.push_back({vk::LeftControl, true});
     EXPECT_EQ(Play(keys, word).answers, std::string(word.size(), '-'));
 
-    ShortcutKeys late;
-    late.CtrlHeld(true);
-    EXPECT_EQ(Play(late, {{vk::Escape}, {vk::Escape, true}}).answers, "TT");
+    ShortcutKeys lateCtrl;
+    lateCtrl.ModifiersHeld(true, false);
+    EXPECT_EQ(Play(lateCtrl, {{vk::Escape}, {vk::Escape, true}}).answers, "TT");
+    ShortcutKeys lateAlt;
+    lateAlt.ModifiersHeld(false, true);
+    EXPECT_EQ(Play(lateAlt, {{vk::Tab}, {vk::Tab, true}}).answers, "TT");
 }
 
 TEST(ShortcutKeysTest, EveryShortcutHasItsName)

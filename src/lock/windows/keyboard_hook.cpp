@@ -34,7 +34,7 @@ bool KeyboardHook::Start()
     if (m_handle) return true;
     if (g_hook) return false;
     g_hook = this;
-    m_keys.CtrlHeld(GetAsyncKeyState(VK_CONTROL) < 0);
+    m_keys.ModifiersHeld(GetAsyncKeyState(VK_CONTROL) < 0, GetAsyncKeyState(VK_MENU) < 0);
     m_handle = SetWindowsHookExW(WH_KEYBOARD_LL, HookProc, GetModuleHandleW(nullptr), 0);
     if (!m_handle) g_hook = nullptr;
     return m_handle != nullptr;
