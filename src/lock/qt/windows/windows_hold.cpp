@@ -45,8 +45,7 @@ HWND NativeWindow(QWindow* window)
 bool DisableEdgeSwipes(HWND window)
 {
     IPropertyStore* store = nullptr;
-    if (FAILED(SHGetPropertyStoreForWindow(window, IID_IPropertyStore, reinterpret_cast<void**>(&store))) || !store)
-        return false;
+    if (FAILED(SHGetPropertyStoreForWindow(window, IID_PPV_ARGS(&store))) || !store) return false;
     PROPVARIANT value{};
     value.vt = VT_BOOL;
     value.boolVal = VARIANT_TRUE;
@@ -200,6 +199,13 @@ void DesktopHold::PutBackLeftovers()
     QFile::remove(RecordPath());
     if (recorded) Trace("accessibility hot keys back from a lock that ended without putting them back");
 }
+
+// At every start of the program, in the lock or not, before any window: what a killed lock left changed
+// goes back (the lock's own start does it again, to be sure of it before it records anew).
+namespace {
+void PutBackAtStart() { DesktopHold::PutBackLeftovers(); }
+}  // namespace
+Q_COREAPP_STARTUP_FUNCTION(PutBackAtStart)
 
 std::unique_ptr<DesktopHold> DesktopHold::Make(QWidget* window, KeysHold& keys, Apply apply)
 {
