@@ -22,7 +22,7 @@ struct HookedKey {
 enum class Shortcut { None, WindowsKey, AltTab, AltEsc, CtrlEsc, AltF4, AltSpace, MenuKey };
 
 struct HookVerdict {
-    bool take = false;               // the key goes to nobody
+    bool take = false;                // the key goes to nobody
     Shortcut taken = Shortcut::None;  // a shortcut's press taken now (not its repeats, not its release)
 };
 

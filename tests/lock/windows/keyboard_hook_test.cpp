@@ -71,8 +71,8 @@ TEST(KeyboardHookTest, TakesTheWindowsKeyAndAltTabInFrontAndLetsGoWhenStopped)
     EXPECT_FALSE(KeyboardHook([](Shortcut) {}).Start()) << "one hook at a time";
     hook.SetInFront(true);
 
-    const std::vector<Key> keys = {{VK_LWIN, false},  {VK_LWIN, true}, {VK_LMENU, false}, {VK_TAB, false},
-                                   {VK_TAB, true},    {VK_LMENU, true}, {'Q', false},     {'Q', true}};
+    const std::vector<Key> keys = {{VK_LWIN, false}, {VK_LWIN, true},  {VK_LMENU, false}, {VK_TAB, false},
+                                   {VK_TAB, true},   {VK_LMENU, true}, {'Q', false},      {'Q', true}};
     ASSERT_TRUE(Inject(keys));
     EXPECT_EQ(taken, (std::vector<Shortcut>{Shortcut::WindowsKey, Shortcut::AltTab}));
     const std::vector<std::pair<unsigned, bool>> passed = {
