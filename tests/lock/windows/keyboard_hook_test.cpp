@@ -1,9 +1,11 @@
 // The child lock's keyboard hook as the system runs it: keys injected from another thread pass through
-// the hook chain, and a hook installed before the lock's (called after it) sees only what the lock's passes.
+// the hook chain, and a hook installed before the lock's (called after it, on this thread) sees only what
+// the lock's passes.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -30,8 +32,8 @@ struct Key {
     bool up;
 };
 
-// Sends the keys from a thread of their own while this one, the hooks' thread, answers them; true once
-// all were sent (bounded, should the system never call the hooks).
+// Sends the keys from a thread of their own while this one, the observing hook's thread, answers them;
+// true once all were sent (bounded, should the system never call the hooks).
 bool Inject(const std::vector<Key>& keys)
 {
     std::vector<INPUT> inputs;
@@ -65,8 +67,16 @@ TEST(KeyboardHookTest, TakesTheWindowsKeyAndAltTabInFrontAndLetsGoWhenStopped)
 {
     HHOOK observer = SetWindowsHookExW(WH_KEYBOARD_LL, Observe, GetModuleHandleW(nullptr), 0);
     ASSERT_NE(observer, nullptr);
-    std::vector<Shortcut> taken;
-    KeyboardHook hook([&](Shortcut s) { taken.push_back(s); });
+    std::mutex mutex;
+    std::vector<Shortcut> taken;  // on the hook's own thread
+    const auto takenSoFar = [&] {
+        const std::lock_guard lock(mutex);
+        return std::exchange(taken, {});
+    };
+    KeyboardHook hook([&](Shortcut s) {
+        const std::lock_guard lock(mutex);
+        taken.push_back(s);
+    });
     ASSERT_TRUE(hook.Start());
     EXPECT_FALSE(KeyboardHook([](Shortcut) {}).Start()) << "one hook at a time";
     hook.SetInFront(true);
@@ -74,17 +84,16 @@ TEST(KeyboardHookTest, TakesTheWindowsKeyAndAltTabInFrontAndLetsGoWhenStopped)
     const std::vector<Key> keys = {{VK_LWIN, false}, {VK_LWIN, true},  {VK_LMENU, false}, {VK_TAB, false},
                                    {VK_TAB, true},   {VK_LMENU, true}, {'Q', false},      {'Q', true}};
     ASSERT_TRUE(Inject(keys));
-    EXPECT_EQ(taken, (std::vector<Shortcut>{Shortcut::WindowsKey, Shortcut::AltTab}));
+    EXPECT_EQ(takenSoFar(), (std::vector<Shortcut>{Shortcut::WindowsKey, Shortcut::AltTab}));
     const std::vector<std::pair<unsigned, bool>> passed = {
         {VK_LMENU, false}, {VK_LMENU, true}, {'Q', false}, {'Q', true}};
     EXPECT_EQ(g_seen, passed);
 
     // Another window in front: everything passes.
     g_seen.clear();
-    taken.clear();
     hook.SetInFront(false);
     ASSERT_TRUE(Inject({{VK_LWIN, false}, {VK_LWIN, true}}));
-    EXPECT_TRUE(taken.empty());
+    EXPECT_TRUE(takenSoFar().empty());
     EXPECT_EQ(g_seen.size(), 2u);
 
     // After the way out the hook is gone: nothing is taken.
@@ -93,8 +102,13 @@ TEST(KeyboardHookTest, TakesTheWindowsKeyAndAltTabInFrontAndLetsGoWhenStopped)
     hook.Stop();
     EXPECT_FALSE(hook.Running());
     ASSERT_TRUE(Inject({{VK_LWIN, false}, {VK_LWIN, true}}));
-    EXPECT_TRUE(taken.empty());
+    EXPECT_TRUE(takenSoFar().empty());
     EXPECT_EQ(g_seen.size(), 2u);
+    // And it can be put on again.
+    ASSERT_TRUE(hook.Start());
+    ASSERT_TRUE(Inject({{VK_APPS, false}, {VK_APPS, true}}));
+    EXPECT_EQ(takenSoFar(), std::vector<Shortcut>{Shortcut::MenuKey});
+    hook.Stop();
     UnhookWindowsHookEx(observer);
 }
 
