@@ -30,6 +30,12 @@ install: build
 package: build
 	cd build && cpack -G DEB
 
+# The Windows installer and portable zip from the program folder build-windows/kapu that `make windows`
+# leaves: build-windows/KAPU-<version>-setup.exe and KAPU-<version>-windows.zip.
+.PHONY: windows-package
+windows-package:
+	scripts/package-windows.sh build-windows
+
 # The Google Benchmark figures, then start-up and input-to-screen latency against a bare Qt window on a
 # private Xvfb (bench/startup.sh, bench/latency.sh), key to heard tone against a floor client and the
 # sound after each kind of server outage, on PulseAudio and on PipeWire (bench/sound_*.sh); what each

@@ -2,8 +2,9 @@
 # The folders under src/ are the layers. Fails when
 # - the folders' include graph has a cycle (every include must point one way),
 # - a file outside app/ and the qt/ folders includes a Qt header,
-# - a file outside the pulse/ folders includes a libpulse header, or one outside the alsa/ folders an ALSA
-#   header: each sound library stays in its own room.
+# - a file outside the pulse/ folders includes a libpulse header, one outside the alsa/ folders an ALSA
+#   header, or one outside the wasapi/ folders Windows's audio headers: each sound library stays in its
+#   own room; and the same for the systems' own headers: xcb in x11/, Windows's in windows/ (and wasapi/).
 # Prints the folder graph's dependency order when all is well.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
@@ -29,6 +30,16 @@ while IFS= read -r file; do
       status=1
     fi
   done
+  # Each system's headers in its own folders.
+  for rule in "x11:xcb/" "wasapi:(audioclient|audiopolicy|mmdeviceapi|avrt)\.h" \
+              "windows|wasapi:(windows|shellapi|shlobj|propsys|knownfolders)\.h"; do
+    room=${rule%%:*} header=${rule#*:}
+    sys=$(grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*<($header)" "$file" || true)
+    if [[ -n "$sys" && ! "$folder" =~ (^|/)($room)(/|$) ]]; then
+      echo "check-layers: $file includes a system header outside $room/ folders: $sys" >&2
+      status=1
+    fi
+  done
 done < <(find . -name '*.cpp' -o -name '*.h' | sed 's|^\./||' | sort)
 
 sort -u "$edges" -o "$edges"
@@ -40,5 +51,5 @@ if ! order=$(tsort "$edges" 2>/tmp/check-layers.$$); then
 fi
 rm -f /tmp/check-layers.$$
 [[ $status -eq 0 ]] || exit 1
-echo "check-layers: no folder cycle, Qt only in app/ and qt/, libpulse only in pulse/, ALSA only in alsa/; each folder includes only those after it:"
+echo "check-layers: no folder cycle, Qt only in app/ and qt/, libpulse only in pulse/, ALSA only in alsa/, WASAPI only in wasapi/; each folder includes only those after it:"
 echo "$order" | tr '\n' ' ' | sed 's/ $/\n/; s/^/  /'

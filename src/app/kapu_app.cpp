@@ -15,9 +15,8 @@
 #include "keep/picture_keeper.h"
 #include "res/qt/app_icon.h"
 #include "res/strings.h"
-#include "sound/alsa/alsa_output.h"
 #include "sound/device_beeper.h"
-#include "sound/pulse/pulse_output.h"
+#include "sound/system_outputs.h"
 #include "view/qt/child_view_widget.h"
 
 namespace kapu {
@@ -40,12 +39,8 @@ void TraceStartup(const CChildView& view)
 // How long the end waits for the last picture to be on disk.
 constexpr std::chrono::milliseconds kLastPictureWait{2000};
 
-// The desktop's sound server; ALSA directly where none runs.
-std::unique_ptr<DeviceBeeper> MakeBeeper()
-{
-    return std::make_unique<DeviceBeeper>(std::vector<DeviceBeeper::DeviceMaker>{
-        [] { return std::make_unique<PulseOutput>(); }, [] { return std::make_unique<AlsaOutput>(); }});
-}
+// The system's own outputs, the one it prefers first.
+std::unique_ptr<DeviceBeeper> MakeBeeper() { return std::make_unique<DeviceBeeper>(SystemOutputs()); }
 
 }  // namespace
 

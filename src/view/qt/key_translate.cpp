@@ -5,20 +5,27 @@
 
 #include "res/menu.h"
 #include "view/key_map.h"
+#include "view/key_places.h"
 #include "view/virtual_keys.h"
 
 namespace kapu {
 namespace {
 
-// Platforms whose native scan codes are X11 keycodes (evdev code + 8).
-bool ScanCodesAreX11Keycodes()
+// What the platform's native scan codes are: X11 keycodes (evdev code + 8); Windows's own (set 1, the
+// extended bit as 0x100), with the system's virtual key beside them; or nothing known.
+enum class NativeKeys { Unknown, X11Keycodes, Windows };
+
+NativeKeys PlatformNativeKeys()
 {
-    static const bool x11 = [] {
+    static const NativeKeys keys = [] {
         const QString name = QGuiApplication::platformName();
-        return name == QLatin1String("xcb") || name.startsWith(QLatin1String("wayland")) ||
-               name == QLatin1String("offscreen");
+        if (name == QLatin1String("windows")) return NativeKeys::Windows;
+        if (name == QLatin1String("xcb") || name.startsWith(QLatin1String("wayland")) ||
+            name == QLatin1String("offscreen"))
+            return NativeKeys::X11Keycodes;
+        return NativeKeys::Unknown;
     }();
-    return x11;
+    return keys;
 }
 
 unsigned VirtualKeyFromMeaning(int key, Qt::KeyboardModifiers modifiers)
@@ -69,7 +76,13 @@ QKeyCombination QtKeyFromVirtualKey(unsigned virtualKey, int modifiers)
     return QKeyCombination(mods, key);
 }
 
-unsigned VirtualKeyByMeaning(const QKeyEvent& event) { return VirtualKeyFromMeaning(event.key(), event.modifiers()); }
+unsigned VirtualKeyByMeaning(const QKeyEvent& event)
+{
+    // Windows names the key itself, for what it types on the layout (Latin letters on most non-Latin ones).
+    if (PlatformNativeKeys() == NativeKeys::Windows && event.nativeVirtualKey() != 0)
+        return ProgramKeyFromVirtualKey(event.nativeVirtualKey());
+    return VirtualKeyFromMeaning(event.key(), event.modifiers());
+}
 
 bool IsModifierKey(const QKeyEvent& event)
 {
@@ -89,11 +102,14 @@ bool IsModifierKey(const QKeyEvent& event)
 
 unsigned VirtualKeyFromEvent(const QKeyEvent& event)
 {
-    const unsigned byMeaning = VirtualKeyFromMeaning(event.key(), event.modifiers());
+    const unsigned byMeaning = VirtualKeyByMeaning(event);
     const bool control = byMeaning == vk::Space || byMeaning == vk::Delete || byMeaning == vk::Escape ||
                          (byMeaning >= vk::F1 && byMeaning <= vk::F12);
-    if (control || event.nativeScanCode() == 0 || !ScanCodesAreX11Keycodes()) return byMeaning;
-    if (const unsigned note = NoteKeyFromX11Keycode(event.nativeScanCode())) return note;
+    const NativeKeys native = PlatformNativeKeys();
+    if (control || event.nativeScanCode() == 0 || native == NativeKeys::Unknown) return byMeaning;
+    const unsigned note = native == NativeKeys::Windows ? NoteKeyFromScanCode(event.nativeScanCode())
+                                                        : NoteKeyFromX11Keycode(event.nativeScanCode());
+    if (note) return note;
     // A key outside the four rows: never a note, whatever it prints on this layout.
     return FindNoteKey(byMeaning) ? 0 : byMeaning;
 }

@@ -12,7 +12,7 @@ QKeyCombination QtKeyFromVirtualKey(unsigned virtualKey, int modifiers);
 
 // The virtual key of a key event; 0 when the key means nothing to the program. Function keys, Space,
 // Delete and Esc go by their meaning; the 40 note keys by their place on the keyboard (the native scan
-// code, where the platform gives X11 keycodes), so the same four rows play on every layout. Events
+// code, which X11 and Windows give), so the same four rows play on every layout. Events
 // without a scan code fall back to the key's meaning.
 unsigned VirtualKeyFromEvent(const QKeyEvent& event);
 
