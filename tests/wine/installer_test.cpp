@@ -21,7 +21,8 @@ namespace kapu {
 namespace {
 
 const QString kUninstallKey = QStringLiteral(R"(HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\KAPU)");
-// Wine's first start of a prefix writes its whole Windows folder: far longer than a program's start.
+// Wine's first start of a prefix (the template's) writes its whole Windows folder: far longer than a
+// program's start.
 constexpr int kPrefixPatienceMs = 4 * test::kPatienceMs;
 
 QString SetupProgram()
@@ -81,7 +82,11 @@ protected:
         // Wine's Windows speaks the language of the locale: English for C, whatever the caller's desktop says.
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) m_env.remove(name);
         SpeakEnglish();
-        ASSERT_EQ(Wine({"wineboot", "--init"}, kPrefixPatienceMs), 0);
+        // A copy of the Wine tests' template prefix, whose user folders are its own (not links to the home
+        // folder), made on the first use of the template.
+        ASSERT_EQ(Wine({KAPU_WINE_RUN, "--prefix", Prefix(), "--copy-of", KAPU_WINE_TEMPLATE, "cmd", "/c", "exit", "0"},
+                       kPrefixPatienceMs),
+                  0);
         ASSERT_TRUE(WaitForPrefix());
         const QStringList users = QDir(Prefix() + "/drive_c/users").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         for (const QString& u : users)
