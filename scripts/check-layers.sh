@@ -5,7 +5,7 @@
 # - a file outside the pulse/ folders includes a libpulse header, one outside the alsa/ folders an ALSA
 #   header, or one outside the wasapi/ folders Windows's audio headers: each sound library stays in its
 #   own room; and the same for the systems' own headers: xcb in x11/, Windows's in windows/ (and wasapi/),
-#   POSIX's file calls (unistd.h, sys/) in the Linux folders (fcntl.h also in windows/: its C library's).
+#   POSIX's calls (unistd.h, dlfcn.h, sys/) in the Linux folders (fcntl.h also in windows/: its C library's).
 # Prints the folder graph's dependency order when all is well.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
@@ -34,7 +34,7 @@ while IFS= read -r file; do
   # Each system's headers in its own folders.
   for rule in "x11:xcb/" "wasapi:(audioclient|audiopolicy|mmdeviceapi|avrt)\.h" \
               "windows|wasapi:(windows|shellapi|shlobj|propsys|knownfolders|objbase|io)\.h" \
-              "posix|x11|wayland|pulse|alsa:(unistd\.h|sys/)" "posix|x11|wayland|pulse|alsa|windows:fcntl\.h"; do
+              "posix|x11|wayland|pulse|alsa:(unistd\.h|dlfcn\.h|sys/)" "posix|x11|wayland|pulse|alsa|windows:fcntl\.h"; do
     room=${rule%%:*} header=${rule#*:}
     sys=$(grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*<($header)" "$file" || true)
     if [[ -n "$sys" && ! "$folder" =~ (^|/)($room)(/|$) ]]; then
