@@ -59,10 +59,11 @@ class InstallerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The test run says where the Windows build is once it has made it; elsewhere (the default
-        // build's pass, Debian 13) the test runs only when an installer is there.
+        // Missing in CI, whose Windows stage makes it before these tests, or where the folder is named: a
+        // failure; elsewhere (a developer's machine before make windows) a skip.
         if (!QFileInfo::exists(SetupProgram())) {
-            if (qEnvironmentVariableIsSet("KAPU_WINDOWS_BUILD")) FAIL() << qPrintable(SetupProgram()) << " is missing";
+            if (qgetenv("CI") == "true" || qEnvironmentVariableIsSet("KAPU_WINDOWS_BUILD"))
+                FAIL() << qPrintable(SetupProgram()) << " is missing";
             GTEST_SKIP() << qPrintable(SetupProgram()) << " is not built (make windows)";
         }
         KAPU_REQUIRE_X_TOOLS();
