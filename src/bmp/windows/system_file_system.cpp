@@ -8,16 +8,26 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "bmp/file_system.h"
+#include "bmp/temporary_names.h"
 
 namespace kapu {
 namespace {
 
 namespace fs = std::filesystem;
+
+// FileRenameInfoEx and its flags, which mingw-w64 declares only for newer target versions than ours.
+constexpr FILE_INFO_BY_HANDLE_CLASS kFileRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
+constexpr DWORD kRenameReplaceIfExists = 0x1;
+constexpr DWORD kRenamePosixSemantics = 0x2;
+constexpr int kAsideAttempts = 8;  // random names that are all taken mean something else is wrong
 
 HANDLE Win(FileSystem::Handle handle) { return reinterpret_cast<HANDLE>(handle); }
 FileSystem::Handle FromWin(HANDLE handle)
@@ -46,6 +56,51 @@ bool Succeeded(BOOL ok)
 {
     if (!ok) SetErrno();
     return ok != FALSE;
+}
+
+// The rename that replaces a file open elsewhere (when it is shared for deleting) as one step: the
+// system's POSIX semantics (Windows 10 1709 and later, on NTFS). False where the system has none.
+bool ReplaceOpenTarget(const fs::path& source, const fs::path& target)
+{
+    const HANDLE file = ::CreateFileW(source.c_str(), DELETE | GENERIC_WRITE | SYNCHRONIZE, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const std::wstring& name = target.native();
+    std::vector<std::uint8_t> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    info->Flags = kRenameReplaceIfExists | kRenamePosixSemantics;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+    std::copy(name.begin(), name.end(), info->FileName);
+    const bool renamed = ::SetFileInformationByHandle(file, kFileRenameInfoEx, info, static_cast<DWORD>(buffer.size()));
+    if (renamed) ::FlushFileBuffers(file);  // the new name with the file's own metadata
+    ::CloseHandle(file);
+    return renamed;
+}
+
+// The old file moved aside under a temporary's name, the new one moved in, the old one removed (the
+// system does so once the other program closes it; the next save removes the name if it is still
+// there). Should the new one not move in, the old one goes back.
+bool MoveAsideAndIn(const fs::path& source, const fs::path& target)
+{
+    fs::path aside;
+    for (int attempt = 0; attempt < kAsideAttempts && aside.empty(); ++attempt) {
+        const fs::path candidate = target.parent_path() / TemporaryNameFor(target.filename());
+        if (::MoveFileExW(target.c_str(), candidate.c_str(), MOVEFILE_WRITE_THROUGH)) {
+            aside = candidate;
+        } else if (::GetLastError() != ERROR_ALREADY_EXISTS && ::GetLastError() != ERROR_FILE_EXISTS) {
+            break;
+        }
+    }
+    if (aside.empty()) return Succeeded(FALSE);
+    if (!::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = ::GetLastError();
+        ::MoveFileExW(aside.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+        ::SetLastError(error);
+        return Succeeded(FALSE);
+    }
+    ::DeleteFileW(aside.c_str());
+    return true;
 }
 
 bool SameFile(HANDLE a, HANDLE b)
@@ -107,22 +162,14 @@ public:
         const fs::path source = PathIn(folder, from), target = PathIn(folder, to);
         if (::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return true;
-        // A target that another program has open (sharing it for deletion, as a viewer reading it may)
-        // cannot be moved over, but ReplaceFileW can move it aside and the new file in. It has no write
-        // through: flushing the new file commits the journal its names are in.
+        // A target another program has open cannot be moved over in the classic way, whatever it shares.
+        // Where it shares deleting (as a viewer reading it may), Windows 10's own rename can; elsewhere
+        // (FAT, an older system, Wine) the old file is moved aside first and then removed, which holds
+        // its name only for as long as that program keeps it open. A program that does not share
+        // deleting holds the name: the save fails, and all stays as it was.
         const DWORD moveError = ::GetLastError();
         if (moveError != ERROR_ACCESS_DENIED && moveError != ERROR_SHARING_VIOLATION) return Succeeded(FALSE);
-        if (!Succeeded(::ReplaceFileW(target.c_str(), source.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                                      nullptr, nullptr)))
-            return false;
-        const HANDLE replaced = ::CreateFileW(target.c_str(), GENERIC_WRITE,
-                                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (replaced != INVALID_HANDLE_VALUE) {
-            ::FlushFileBuffers(replaced);
-            ::CloseHandle(replaced);
-        }
-        return true;
+        return ReplaceOpenTarget(source, target) || MoveAsideAndIn(source, target);
     }
     bool Remove(Handle folder, const fs::path& name) override
     {
