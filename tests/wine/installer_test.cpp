@@ -2,7 +2,7 @@
 // names; made by `make windows`) run as a user would, silently, under Wine in a prefix of the test's own on
 // a private X server: the program starts from its installed place through its Start-menu entry, in the
 // user's profile folder; the uninstaller, run as Windows runs it from the uninstall entry, takes away
-// every file, entry and key the installer made.
+// every file, entry and key the installer made. The portable zip beside it runs where it is unpacked.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -25,10 +25,14 @@ const QString kUninstallKey = QStringLiteral(R"(HKCU\Software\Microsoft\Windows\
 // program's start.
 constexpr int kPrefixPatienceMs = 4 * test::kPatienceMs;
 
+QString WindowsBuild() { return qEnvironmentVariable("KAPU_WINDOWS_BUILD", QStringLiteral(KAPU_WINDOWS_BUILD)); }
 QString SetupProgram()
 {
-    const QString build = qEnvironmentVariable("KAPU_WINDOWS_BUILD", QStringLiteral(KAPU_WINDOWS_BUILD));
-    return QDir(build).filePath(QStringLiteral("KAPU-" KAPU_PROJECT_VERSION "-setup.exe"));
+    return QDir(WindowsBuild()).filePath(QStringLiteral("KAPU-" KAPU_PROJECT_VERSION "-setup.exe"));
+}
+QString PortableZip()
+{
+    return QDir(WindowsBuild()).filePath(QStringLiteral("KAPU-" KAPU_PROJECT_VERSION "-windows.zip"));
 }
 
 // Every file and folder under `root`, relative to it.
@@ -159,6 +163,20 @@ protected:
         return values;
     }
 
+    // Waits for the program's main window, titled KAPU in English; its X window id. Exactly that title:
+    // xdotool's names match without case, and Qt's message that it cannot start is titled kapu.
+    std::optional<QString> WaitForProgramWindow()
+    {
+        QString found;
+        const bool shown = test::WaitUntil([&] {
+            const QString ids = m_x->Run("xdotool", {"search", "--onlyvisible", "--name", "^KAPU$"}).trimmed();
+            for (const QString& id : ids.split('\n', Qt::SkipEmptyParts))
+                if (m_x->Run("xdotool", {"getwindowname", id}).trimmed() == QLatin1String("KAPU")) found = id;
+            return !found.isEmpty();
+        });
+        return shown ? std::optional<QString>(found) : std::nullopt;
+    }
+
     QTemporaryDir m_dir;
     std::optional<test::Xvfb> m_x;
     QProcessEnvironment m_env;
@@ -199,7 +217,7 @@ TEST_F(InstallerTest, InstallsForTheUserStartsFromItsEntryAndUninstallsWithoutAT
 
     // Started through its entry, as from the Start menu: the installed program, in the profile folder.
     ASSERT_EQ(Wine({"wine", "start", "/unix", program}), 0);
-    const auto window = m_x->WaitForWindow(QStringLiteral("KAPU"));
+    const auto window = WaitForProgramWindow();
     ASSERT_TRUE(window) << "the program's window never mapped";
     const QString pid = m_x->Run("xdotool", {"getwindowpid", *window}).trimmed();
     ASSERT_FALSE(pid.isEmpty());
@@ -249,6 +267,23 @@ TEST_F(InstallerTest, EntriesInTheUsersLanguageAreRemovedInAnother)
     ASSERT_TRUE(WaitForPrefix());
     EXPECT_EQ(QDir(StartMenu()).entryList(QDir::Files).join(", ").toStdString(), before.join(", ").toStdString());
     EXPECT_FALSE(QFileInfo::exists(InstallFolder()));
+}
+
+TEST_F(InstallerTest, ThePortableZipRunsWhereItIsUnpacked)
+{
+    const QString desktop = m_profile + "/Desktop";
+    QProcess unpack;
+    unpack.setWorkingDirectory(desktop);
+    unpack.start("cmake", {"-E", "tar", "xf", PortableZip()});
+    ASSERT_TRUE(unpack.waitForFinished(test::kPatienceMs) && unpack.exitCode() == 0) << qPrintable(PortableZip());
+    const QStringList before = QDir(StartMenu()).entryList(QDir::Files);
+
+    ASSERT_EQ(Wine({"wine", "start", "/unix", desktop + "/KAPU-" KAPU_PROJECT_VERSION "/kapu.exe"}), 0);
+    ASSERT_TRUE(WaitForProgramWindow()) << "the unpacked program's window never mapped";
+    ASSERT_TRUE(EndPrefix());
+    // Nothing installed: no entries, no uninstall key.
+    EXPECT_EQ(QDir(StartMenu()).entryList(QDir::Files).join(", ").toStdString(), before.join(", ").toStdString());
+    EXPECT_TRUE(UninstallEntry().isEmpty());
 }
 
 }  // namespace
