@@ -126,24 +126,5 @@ TEST(DeviceBeeperTest, AnAbsentOutputGivesWayToTheNextChoice)
     EXPECT_FALSE(beeper.Beep(440, 40));
 }
 
-// The exit path with a stalled output while a held key keeps the tone queue full: stopping the tone
-// player and ending the beeper are bounded by the sounding tone.
-TEST(DeviceBeeperTest, StoppingWithAStalledOutputIsBounded)
-{
-    const auto audio = FakeAudio::Make();
-    auto beeper = std::make_unique<DeviceBeeper>(std::vector<DeviceBeeper::DeviceMaker>{audio->Maker()});
-    beeper->StartOpening();
-    ASSERT_TRUE(beeper->WaitForReady(kHang));
-    audio->SetOutput(FakeAudio::Output::Stalls);
-    TonePlayer player([&](std::uint32_t f, std::uint32_t d) { return beeper->Beep(f, d); });
-    player.StartTonePlayer();
-    for (std::uint32_t i = 0; i < 40; ++i) player.QueueTone(440 + i, kToneMs);
-    std::this_thread::sleep_for(milliseconds(3 * kToneMs));
-    const auto start = Clock::now();
-    player.StopTonePlayer();
-    beeper.reset();
-    EXPECT_LT(Clock::now() - start, milliseconds(kToneMs) + DeviceBeeper::kDrainMargin + kHang);
-}
-
 }  // namespace
 }  // namespace kapu

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "sound/audio_device.h"
 
@@ -31,6 +32,12 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_status = status;
+    }
+    // The status a device's start brings (an output that connects as it starts); none: unchanged.
+    void SetStatusOnStart(std::optional<Status> status)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_statusOnStart = status;
     }
     void SetOutput(Output output)
     {
@@ -79,6 +86,7 @@ private:
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_starts;
         m_last = Clock::now();
+        if (m_statusOnStart) m_status = *m_statusOnStart;
     }
     Status CurrentStatus()
     {
@@ -124,6 +132,7 @@ private:
 
     mutable std::mutex m_mutex;
     Status m_status = Status::Ready;
+    std::optional<Status> m_statusOnStart;
     Output m_output = Output::Plays;
     int m_starts = 0, m_drops = 0, m_devices = 0;
     std::size_t m_pending = 0, m_played = 0, m_mostQueued = 0;

@@ -519,6 +519,26 @@
         <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
         <translation>في سطح المكتب هذا يمكن لإيماءات اليد (التمرير بثلاثة أصابع وما شابه) الخروج من قفل الأطفال. جلسة «KAPU (child lock)» في شاشة الدخول بلا إيماءات</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: Windows キーや Alt+Tab などのショートカットを止められません</source>
+        <translation>قفل الأطفال لا يعمل: لا يمكن إيقاف مفتاح Windows وAlt+Tab وسائر الاختصارات</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: キーボードのフックを入れられないため、Windows のショートカット（Windows キー、Alt+Tab、Alt+F4）は止められません</source>
+        <translation>kapu: قفل الأطفال: تعذّر تثبيت خطّاف لوحة المفاتيح، لذا لا تُمنع اختصارات Windows (مفتاح Windows وAlt+Tab وAlt+F4)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Del、Windows キー+L、電源ボタンは、どのプログラムにも止められません</source>
+        <translation>لا يستطيع أي برنامج إيقاف Ctrl+Alt+Del ومفتاح Windows+L وزر التشغيل</translation>
+    </message>
+    <message>
+        <source>Windows 11 の3本指・4本指のタッチジェスチャーではロックから出られます（設定の「Bluetooth とデバイス」→「タッチ」でオフにできます）</source>
+        <translation>يمكن لإيماءات اللمس بثلاثة وأربعة أصابع في Windows 11 الخروج من القفل (أوقفها من الإعدادات، «Bluetooth والأجهزة»، «اللمس»)</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
+        <translation>kapu: قفل الأطفال: يمكن لإيماءات اللمس بثلاثة وأربعة أصابع في Windows 11 الخروج من القفل. أوقفها من الإعدادات، «Bluetooth والأجهزة»، «اللمس»</translation>
+    </message>
 </context>
 <context>
     <name>kapu::WayOutPanel</name>

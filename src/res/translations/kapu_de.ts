@@ -519,6 +519,26 @@ Bilderordner</translation>
         <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
         <translation>In dieser Arbeitsumgebung führen Handgesten (Wischen mit drei Fingern und dergleichen) aus der Kindersperre heraus. Die Anmeldesitzung „KAPU (child lock)“ hat keine</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: Windows キーや Alt+Tab などのショートカットを止められません</source>
+        <translation>Kindersperre wirkt nicht: Die Windows-Taste, Alt+Tab und die anderen Tastenkürzel können nicht angehalten werden</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: キーボードのフックを入れられないため、Windows のショートカット（Windows キー、Alt+Tab、Alt+F4）は止められません</source>
+        <translation>kapu: Kindersperre: Der Tastatur-Hook ließ sich nicht einrichten; die Tastenkürzel von Windows (die Windows-Taste, Alt+Tab, Alt+F4) werden nicht gesperrt</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Del、Windows キー+L、電源ボタンは、どのプログラムにも止められません</source>
+        <translation>Strg+Alt+Entf, Windows-Taste+L und den Netzschalter kann kein Programm anhalten</translation>
+    </message>
+    <message>
+        <source>Windows 11 の3本指・4本指のタッチジェスチャーではロックから出られます（設定の「Bluetooth とデバイス」→「タッチ」でオフにできます）</source>
+        <translation>Die Touch-Gesten von Windows 11 mit drei und vier Fingern führen aus der Sperre heraus (abschalten in Einstellungen, „Bluetooth und Geräte“, „Toucheingabe“)</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
+        <translation>kapu: Kindersperre: Die Touch-Gesten von Windows 11 mit drei und vier Fingern führen aus der Sperre heraus. Abschalten in Einstellungen, „Bluetooth und Geräte“, „Toucheingabe“</translation>
+    </message>
 </context>
 <context>
     <name>kapu::WayOutPanel</name>

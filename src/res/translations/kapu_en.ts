@@ -520,6 +520,26 @@ Pictures folder</translation>
         <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
         <translation>On this desktop hand gestures (three-finger swipes and the like) can leave the child lock. The login session “KAPU (child lock)” has none</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: Windows キーや Alt+Tab などのショートカットを止められません</source>
+        <translation>Child lock is off: the Windows key, Alt+Tab and the other shortcuts cannot be stopped</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: キーボードのフックを入れられないため、Windows のショートカット（Windows キー、Alt+Tab、Alt+F4）は止められません</source>
+        <translation>kapu: child lock: the keyboard hook could not be installed, so the Windows shortcuts (the Windows key, Alt+Tab, Alt+F4) are not blocked</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Del、Windows キー+L、電源ボタンは、どのプログラムにも止められません</source>
+        <translation>Ctrl+Alt+Del, Windows key+L and the power button cannot be stopped by any program</translation>
+    </message>
+    <message>
+        <source>Windows 11 の3本指・4本指のタッチジェスチャーではロックから出られます（設定の「Bluetooth とデバイス」→「タッチ」でオフにできます）</source>
+        <translation>Windows 11&apos;s three- and four-finger touch gestures can leave the lock (turn them off in Settings, “Bluetooth &amp; devices”, “Touch”)</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
+        <translation>kapu: child lock: Windows 11&apos;s three- and four-finger touch gestures can leave the lock. Turn them off in Settings, “Bluetooth &amp; devices”, “Touch”</translation>
+    </message>
 </context>
 <context>
     <name>kapu::WayOutPanel</name>

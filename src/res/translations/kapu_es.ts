@@ -520,6 +520,26 @@ Carpeta de dibujos</translation>
         <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
         <translation>En este escritorio los gestos con la mano (deslizar con tres dedos y similares) pueden salir del bloqueo infantil. La sesión «KAPU (child lock)» de la pantalla de inicio de sesión no los tiene</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: Windows キーや Alt+Tab などのショートカットを止められません</source>
+        <translation>El bloqueo infantil no actúa: la tecla Windows, Alt+Tab y los demás atajos no se pueden detener</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: キーボードのフックを入れられないため、Windows のショートカット（Windows キー、Alt+Tab、Alt+F4）は止められません</source>
+        <translation>kapu: bloqueo infantil: no se pudo instalar el gancho de teclado, así que los atajos de Windows (la tecla Windows, Alt+Tab, Alt+F4) no se bloquean</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Del、Windows キー+L、電源ボタンは、どのプログラムにも止められません</source>
+        <translation>Ningún programa puede detener Ctrl+Alt+Supr, tecla Windows+L ni el botón de encendido</translation>
+    </message>
+    <message>
+        <source>Windows 11 の3本指・4本指のタッチジェスチャーではロックから出られます（設定の「Bluetooth とデバイス」→「タッチ」でオフにできます）</source>
+        <translation>Los gestos táctiles de tres y cuatro dedos de Windows 11 pueden salir del bloqueo (desactívelos en Configuración, «Bluetooth y dispositivos», «Entrada táctil»)</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
+        <translation>kapu: bloqueo infantil: los gestos táctiles de tres y cuatro dedos de Windows 11 pueden salir del bloqueo. Desactívelos en Configuración, «Bluetooth y dispositivos», «Entrada táctil»</translation>
+    </message>
 </context>
 <context>
     <name>kapu::WayOutPanel</name>

@@ -520,6 +520,26 @@ Dossier des dessins</translation>
         <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
         <translation>Sur ce bureau, les gestes de la main (balayage à trois doigts, etc.) peuvent sortir du verrou enfant. La session « KAPU (child lock) » de l&apos;écran de connexion n&apos;en a pas</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: Windows キーや Alt+Tab などのショートカットを止められません</source>
+        <translation>Verrou enfant inactif : la touche Windows, Alt+Tab et les autres raccourcis ne peuvent pas être bloqués</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: キーボードのフックを入れられないため、Windows のショートカット（Windows キー、Alt+Tab、Alt+F4）は止められません</source>
+        <translation>kapu : verrou enfant : le crochet clavier n&apos;a pas pu être installé ; les raccourcis de Windows (la touche Windows, Alt+Tab, Alt+F4) ne sont pas bloqués</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Del、Windows キー+L、電源ボタンは、どのプログラムにも止められません</source>
+        <translation>Ctrl+Alt+Suppr, touche Windows+L et le bouton d&apos;alimentation ne peuvent être bloqués par aucun programme</translation>
+    </message>
+    <message>
+        <source>Windows 11 の3本指・4本指のタッチジェスチャーではロックから出られます（設定の「Bluetooth とデバイス」→「タッチ」でオフにできます）</source>
+        <translation>Les gestes tactiles à trois et quatre doigts de Windows 11 peuvent sortir du verrou (les désactiver dans Paramètres, « Bluetooth et appareils », « Tactile »)</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
+        <translation>kapu : verrou enfant : les gestes tactiles à trois et quatre doigts de Windows 11 peuvent sortir du verrou. Les désactiver dans Paramètres, « Bluetooth et appareils », « Tactile »</translation>
+    </message>
 </context>
 <context>
     <name>kapu::WayOutPanel</name>

@@ -519,6 +519,26 @@ Ctrl ו-Shift ולהקליד q, u, i, t.
         <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
         <translation>בשולחן העבודה הזה תנועות יד (החלקה בשלוש אצבעות וכדומה) יכולות לצאת מנעילת הילדים. בהפעלה &quot;KAPU (child lock)&quot; שבמסך הכניסה אין כאלה</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: Windows キーや Alt+Tab などのショートカットを止められません</source>
+        <translation>נעילת הילדים לא פועלת: אי אפשר לעצור את מקש Windows,‏ Alt+Tab ושאר קיצורי הדרך</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: キーボードのフックを入れられないため、Windows のショートカット（Windows キー、Alt+Tab、Alt+F4）は止められません</source>
+        <translation>kapu: נעילת ילדים: לא ניתן היה להתקין את מלכודת המקלדת, ולכן קיצורי הדרך של Windows (מקש Windows,‏ Alt+Tab,‏ Alt+F4) אינם נחסמים</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Del、Windows キー+L、電源ボタンは、どのプログラムにも止められません</source>
+        <translation>אף תוכנית לא יכולה לעצור את Ctrl+Alt+Del,‏ מקש Windows+L ואת כפתור ההפעלה</translation>
+    </message>
+    <message>
+        <source>Windows 11 の3本指・4本指のタッチジェスチャーではロックから出られます（設定の「Bluetooth とデバイス」→「タッチ」でオフにできます）</source>
+        <translation>מחוות המגע בשלוש ובארבע אצבעות של Windows 11 יכולות לצאת מהנעילה (אפשר לכבות אותן בהגדרות, &quot;Bluetooth ומכשירים&quot;, &quot;מגע&quot;)</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
+        <translation>kapu: נעילת ילדים: מחוות המגע בשלוש ובארבע אצבעות של Windows 11 יכולות לצאת מהנעילה. אפשר לכבות אותן בהגדרות, &quot;Bluetooth ומכשירים&quot;, &quot;מגע&quot;</translation>
+    </message>
 </context>
 <context>
     <name>kapu::WayOutPanel</name>

@@ -520,6 +520,26 @@ Cartella dei disegni</translation>
         <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
         <translation>Su questo desktop i gesti della mano (scorrimenti con tre dita e simili) possono uscire dal blocco bambini. La sessione «KAPU (child lock)» della schermata di accesso non ne ha</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: Windows キーや Alt+Tab などのショートカットを止められません</source>
+        <translation>Il blocco bambini non è attivo: il tasto Windows, Alt+Tab e le altre scorciatoie non si possono fermare</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: キーボードのフックを入れられないため、Windows のショートカット（Windows キー、Alt+Tab、Alt+F4）は止められません</source>
+        <translation>kapu: blocco bambini: non è stato possibile installare l&apos;hook della tastiera, quindi le scorciatoie di Windows (il tasto Windows, Alt+Tab, Alt+F4) non sono bloccate</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Del、Windows キー+L、電源ボタンは、どのプログラムにも止められません</source>
+        <translation>Nessun programma può fermare Ctrl+Alt+Canc, tasto Windows+L e il pulsante di accensione</translation>
+    </message>
+    <message>
+        <source>Windows 11 の3本指・4本指のタッチジェスチャーではロックから出られます（設定の「Bluetooth とデバイス」→「タッチ」でオフにできます）</source>
+        <translation>I movimenti tocco a tre e quattro dita di Windows 11 possono uscire dal blocco (disattivarli in Impostazioni, «Bluetooth e dispositivi», «Tocco»)</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
+        <translation>kapu: blocco bambini: i movimenti tocco a tre e quattro dita di Windows 11 possono uscire dal blocco. Disattivarli in Impostazioni, «Bluetooth e dispositivi», «Tocco»</translation>
+    </message>
 </context>
 <context>
     <name>kapu::WayOutPanel</name>

@@ -519,6 +519,26 @@ KAPU 정보</translation>
         <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
         <translation>이 데스크톱에서는 손 제스처(세 손가락 쓸기 등)로 어린이 잠금에서 나갈 수 있습니다. 로그인 화면의 &quot;KAPU (child lock)&quot;에는 제스처가 없습니다</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: Windows キーや Alt+Tab などのショートカットを止められません</source>
+        <translation>어린이 잠금이 작동하지 않습니다: Windows 키, Alt+Tab 등의 단축키를 막을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: キーボードのフックを入れられないため、Windows のショートカット（Windows キー、Alt+Tab、Alt+F4）は止められません</source>
+        <translation>kapu: 어린이 잠금: 키보드 후크를 설치할 수 없으므로, Windows의 단축키(Windows 키, Alt+Tab, Alt+F4)를 막을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Del、Windows キー+L、電源ボタンは、どのプログラムにも止められません</source>
+        <translation>Ctrl+Alt+Del, Windows 키+L, 전원 버튼은 어떤 프로그램도 막을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Windows 11 の3本指・4本指のタッチジェスチャーではロックから出られます（設定の「Bluetooth とデバイス」→「タッチ」でオフにできます）</source>
+        <translation>Windows 11의 세 손가락·네 손가락 터치 제스처로 잠금에서 나갈 수 있습니다(설정의 &quot;Bluetooth 및 장치&quot; → &quot;터치&quot;에서 끌 수 있습니다)</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
+        <translation>kapu: 어린이 잠금: Windows 11의 세 손가락·네 손가락 터치 제스처로 잠금에서 나갈 수 있습니다. 설정의 &quot;Bluetooth 및 장치&quot; → &quot;터치&quot;에서 끌 수 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>kapu::WayOutPanel</name>

@@ -520,6 +520,26 @@ Folder rysunków</translation>
         <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
         <translation>Na tym pulpicie gesty dłoni (przesunięcie trzema palcami i podobne) mogą wyjść z blokady dziecięcej. Sesja „KAPU (child lock)” z ekranu logowania ich nie ma</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: Windows キーや Alt+Tab などのショートカットを止められません</source>
+        <translation>Blokada dziecięca nie działa: klawisza Windows, Alt+Tab i innych skrótów nie da się wstrzymać</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: キーボードのフックを入れられないため、Windows のショートカット（Windows キー、Alt+Tab、Alt+F4）は止められません</source>
+        <translation>kapu: blokada dziecięca: nie udało się założyć haka klawiatury, więc skróty Windows (klawisz Windows, Alt+Tab, Alt+F4) nie są blokowane</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Del、Windows キー+L、電源ボタンは、どのプログラムにも止められません</source>
+        <translation>Ctrl+Alt+Del, klawisza Windows+L ani przycisku zasilania nie zatrzyma żaden program</translation>
+    </message>
+    <message>
+        <source>Windows 11 の3本指・4本指のタッチジェスチャーではロックから出られます（設定の「Bluetooth とデバイス」→「タッチ」でオフにできます）</source>
+        <translation>Gesty dotykowe Windows 11 trzema i czterema palcami mogą wyjść z blokady (wyłącz je w Ustawieniach, „Bluetooth i urządzenia”, „Dotyk”)</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
+        <translation>kapu: blokada dziecięca: gesty dotykowe Windows 11 trzema i czterema palcami mogą wyjść z blokady. Wyłącz je w Ustawieniach, „Bluetooth i urządzenia”, „Dotyk”</translation>
+    </message>
 </context>
 <context>
     <name>kapu::WayOutPanel</name>

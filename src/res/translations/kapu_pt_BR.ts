@@ -520,6 +520,26 @@ Pasta dos desenhos</translation>
         <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
         <translation>Nesta área de trabalho, gestos com a mão (deslizar com três dedos e afins) podem sair do bloqueio infantil. A sessão “KAPU (child lock)” da tela de login não tem gestos</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: Windows キーや Alt+Tab などのショートカットを止められません</source>
+        <translation>O bloqueio infantil não está ativo: a tecla Windows, Alt+Tab e os outros atalhos não podem ser parados</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: キーボードのフックを入れられないため、Windows のショートカット（Windows キー、Alt+Tab、Alt+F4）は止められません</source>
+        <translation>kapu: bloqueio infantil: não foi possível instalar o gancho de teclado, então os atalhos do Windows (a tecla Windows, Alt+Tab, Alt+F4) não são bloqueados</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Del、Windows キー+L、電源ボタンは、どのプログラムにも止められません</source>
+        <translation>Nenhum programa consegue parar Ctrl+Alt+Del, tecla Windows+L nem o botão de energia</translation>
+    </message>
+    <message>
+        <source>Windows 11 の3本指・4本指のタッチジェスチャーではロックから出られます（設定の「Bluetooth とデバイス」→「タッチ」でオフにできます）</source>
+        <translation>Os gestos de toque com três e quatro dedos do Windows 11 podem sair do bloqueio (desative em Configurações, “Bluetooth e dispositivos”, “Toque”)</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
+        <translation>kapu: bloqueio infantil: os gestos de toque com três e quatro dedos do Windows 11 podem sair do bloqueio. Desative em Configurações, “Bluetooth e dispositivos”, “Toque”</translation>
+    </message>
 </context>
 <context>
     <name>kapu::WayOutPanel</name>

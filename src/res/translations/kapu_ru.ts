@@ -520,6 +520,26 @@
         <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
         <translation>На этом рабочем столе жесты руки (смахивание тремя пальцами и т. п.) могут вывести из детской блокировки. В сеансе «KAPU (child lock)» на экране входа их нет</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: Windows キーや Alt+Tab などのショートカットを止められません</source>
+        <translation>Детская блокировка не действует: клавишу Windows, Alt+Tab и другие сочетания клавиш нельзя остановить</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: キーボードのフックを入れられないため、Windows のショートカット（Windows キー、Alt+Tab、Alt+F4）は止められません</source>
+        <translation>kapu: детская блокировка: не удалось установить перехватчик клавиатуры, поэтому сочетания клавиш Windows (клавиша Windows, Alt+Tab, Alt+F4) не блокируются</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Del、Windows キー+L、電源ボタンは、どのプログラムにも止められません</source>
+        <translation>Ctrl+Alt+Del, Windows+L и кнопку питания не может остановить ни одна программа</translation>
+    </message>
+    <message>
+        <source>Windows 11 の3本指・4本指のタッチジェスチャーではロックから出られます（設定の「Bluetooth とデバイス」→「タッチ」でオフにできます）</source>
+        <translation>Сенсорные жесты Windows 11 тремя и четырьмя пальцами могут вывести из блокировки (отключите их в «Параметрах», «Bluetooth и устройства», «Сенсорный ввод»)</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
+        <translation>kapu: детская блокировка: сенсорные жесты Windows 11 тремя и четырьмя пальцами могут вывести из блокировки. Отключите их в «Параметрах», «Bluetooth и устройства», «Сенсорный ввод»</translation>
+    </message>
 </context>
 <context>
     <name>kapu::WayOutPanel</name>

@@ -519,6 +519,26 @@
         <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
         <translation>在此桌面上，手势（三指滑动等）可以离开儿童锁。登录界面的“KAPU (child lock)”没有手势</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: Windows キーや Alt+Tab などのショートカットを止められません</source>
+        <translation>儿童锁未生效：无法阻止 Windows 键、Alt+Tab 等快捷键</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: キーボードのフックを入れられないため、Windows のショートカット（Windows キー、Alt+Tab、Alt+F4）は止められません</source>
+        <translation>kapu: 儿童锁：无法安装键盘钩子，Windows 的快捷键（Windows 键、Alt+Tab、Alt+F4）无法被阻止</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Del、Windows キー+L、電源ボタンは、どのプログラムにも止められません</source>
+        <translation>Ctrl+Alt+Del、Windows 键+L 和电源按钮，任何程序都无法阻止</translation>
+    </message>
+    <message>
+        <source>Windows 11 の3本指・4本指のタッチジェスチャーではロックから出られます（設定の「Bluetooth とデバイス」→「タッチ」でオフにできます）</source>
+        <translation>Windows 11 的三指、四指触摸手势可以离开儿童锁（可在“设置”→“蓝牙和其他设备”→“触摸”中关闭）</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
+        <translation>kapu: 儿童锁：Windows 11 的三指、四指触摸手势可以离开儿童锁。可在“设置”→“蓝牙和其他设备”→“触摸”中关闭</translation>
+    </message>
 </context>
 <context>
     <name>kapu::WayOutPanel</name>

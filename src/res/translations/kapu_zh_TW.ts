@@ -519,6 +519,26 @@
         <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
         <translation>在這個桌面上，手勢（三指滑動等）可以離開兒童鎖。登入畫面的「KAPU (child lock)」沒有手勢</translation>
     </message>
+    <message>
+        <source>こどもロックが効いていません: Windows キーや Alt+Tab などのショートカットを止められません</source>
+        <translation>兒童鎖未生效：無法阻擋 Windows 鍵、Alt+Tab 等快速鍵</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: キーボードのフックを入れられないため、Windows のショートカット（Windows キー、Alt+Tab、Alt+F4）は止められません</source>
+        <translation>kapu: 兒童鎖：無法安裝鍵盤攔截程序，Windows 的快速鍵（Windows 鍵、Alt+Tab、Alt+F4）無法被阻擋</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Del、Windows キー+L、電源ボタンは、どのプログラムにも止められません</source>
+        <translation>Ctrl+Alt+Del、Windows 鍵+L 和電源按鈕，任何程式都無法阻擋</translation>
+    </message>
+    <message>
+        <source>Windows 11 の3本指・4本指のタッチジェスチャーではロックから出られます（設定の「Bluetooth とデバイス」→「タッチ」でオフにできます）</source>
+        <translation>Windows 11 的三指、四指觸控手勢可以離開兒童鎖（可在「設定」→「藍牙與裝置」→「觸控」中關閉）</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
+        <translation>kapu: 兒童鎖：Windows 11 的三指、四指觸控手勢可以離開兒童鎖。可在「設定」→「藍牙與裝置」→「觸控」中關閉</translation>
+    </message>
 </context>
 <context>
     <name>kapu::WayOutPanel</name>

@@ -4,7 +4,7 @@
 
 #include <pulse/pulseaudio.h>
 
-#include "sound/shared_library.h"
+#include "posix/shared_library.h"
 
 namespace kapu {
 

@@ -10,9 +10,6 @@ namespace {
 // The latency the stream asks for: low enough that a tone follows its key closely, high enough that a
 // busy machine does not starve the server.
 constexpr pa_usec_t kTargetLatency = 10 * PA_USEC_PER_MSEC;
-// A server that has asked for no samples this long after it should have (once it has played through what
-// it held at its last request) has stopped.
-constexpr std::chrono::milliseconds kAnswerWithin{2000};
 // A lost server is looked for again this often.
 constexpr pa_usec_t kReconnectInterval = 250 * PA_USEC_PER_MSEC;
 constexpr pa_sample_spec kSpec = {PA_SAMPLE_S16NE, AudioDevice::kSampleRate, 1};
@@ -130,13 +127,7 @@ void PulseOutput::OpenStream()
     const auto maximum = static_cast<std::uint32_t>(-1);
     const pa_buffer_attr attributes = {
         maximum, static_cast<std::uint32_t>(m_pulse->pa_usec_to_bytes(kTargetLatency, &kSpec)), 0, maximum, maximum};
-    m_playedBy = Clock::now();
-    m_answerDue = m_playedBy;
-    // Asleep until the first tone.
-    m_asleep = true;
-    m_forgotten = false;
-    m_asking = false;
-    m_topUpWaits = false;
+    m_schedule.Open(Clock::now());
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
     if (m_pulse->pa_stream_connect_playback(m_stream, nullptr, &attributes, flags, nullptr, nullptr) < 0) Lose();
 }
@@ -148,7 +139,7 @@ void PulseOutput::OnStreamState(pa_stream* stream, void* self)
     case PA_STREAM_READY: {
         const pa_buffer_attr* attributes = output->m_pulse->pa_stream_get_buffer_attr(stream);
         const std::uint32_t bytes = attributes != nullptr ? attributes->tlength : 0;
-        output->m_bufferTime = std::chrono::microseconds(output->m_pulse->pa_bytes_to_usec(bytes, &kSpec));
+        output->m_schedule.SetBufferTime(std::chrono::microseconds(output->m_pulse->pa_bytes_to_usec(bytes, &kSpec)));
         output->m_status.store(Status::Ready, std::memory_order_release);
         break;
     }
@@ -164,8 +155,7 @@ void PulseOutput::OnStreamState(pa_stream* stream, void* self)
 void PulseOutput::Lose()
 {
     m_status.store(m_serverFound ? Status::Connecting : Status::Absent, std::memory_order_release);
-    m_tone.clear();  // what was left of a tone is not played on the next connection
-    m_toneNext = 0;
+    m_schedule.Clear();  // what was left of a tone is not played on the next connection
     // Nothing more from the old connection. It is let go from the timer rather than here, inside one of
     // libpulse's own callbacks, which still uses it after this returns.
     if (m_stream != nullptr) {
@@ -203,11 +193,9 @@ void PulseOutput::OnStreamWrite(pa_stream*, std::size_t bytes, void* self)
 
 void PulseOutput::Feed(std::size_t bytes)
 {
-    // The next request comes before what the server holds now has played.
-    m_answerDue = std::max(Clock::now(), m_playedBy);
-    m_forgotten = false;  // the server answers again
-    if (m_asleep) return;
-    if (m_toneNext < m_tone.size()) return TopUp(PA_SEEK_RELATIVE);
+    m_schedule.Asked(Clock::now());
+    if (m_schedule.Asleep()) return;
+    if (m_schedule.Writing()) return TopUp(ToneSchedule::Start::AfterWritten);
     // Silence between tones keeps the stream running while a child plays, and a tone replaces it from the
     // server's read position. The stream is corked only long after its last tone has played through, by
     // the output's own timer, never on the server's report of running dry: corked on that, it may be
@@ -216,28 +204,19 @@ void PulseOutput::Feed(std::size_t bytes)
     if (m_pulse->pa_stream_write(m_stream, m_silence.data(), bytes, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
 }
 
-void PulseOutput::TopUp(pa_seek_mode_t seek)
+void PulseOutput::TopUp(ToneSchedule::Start start)
 {
-    if (m_asking) {
-        m_topUpWaits = true;
-        return;
-    }
-    m_topUpWaits = false;
-    const auto now = Clock::now();
-    // Late beyond the lead and the stream's buffer: the server has run dry, and the rest of the tone starts
-    // where it reads now (later, whole) rather than where its samples would have been (dropped, as past).
-    if (seek == PA_SEEK_RELATIVE && m_playedBy + m_bufferTime < now) seek = PA_SEEK_RELATIVE_ON_READ;
-    if (seek == PA_SEEK_RELATIVE_ON_READ) m_playedBy = now;
-    const auto ahead = std::chrono::duration_cast<std::chrono::microseconds>(m_playedBy - now);
-    const auto wanted = std::max<std::int64_t>((kLead - ahead).count() * kSampleRate / 1000000, 0);
-    const std::size_t count = std::min(static_cast<std::size_t>(wanted), m_tone.size() - m_toneNext);
-    if (count > 0 && m_pulse->pa_stream_write(m_stream, m_tone.data() + m_toneNext, count * sizeof(std::int16_t),
-                                              nullptr, 0, seek) == 0) {
-        m_toneNext += count;
-        m_playedBy += std::chrono::microseconds(count * 1000000 / kSampleRate);
+    const auto piece = m_schedule.NextPiece(Clock::now(), start);
+    if (!piece) return;  // once the server has answered
+    const pa_seek_mode_t seek =
+        piece->start == ToneSchedule::Start::WhereItReads ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE;
+    if (!piece->samples.empty() && m_pulse->pa_stream_write(m_stream, piece->samples.data(),
+                                                            piece->samples.size_bytes(), nullptr, 0, seek) == 0) {
+        m_schedule.Written(piece->samples.size());
         AskForAnswer();
     }
-    if (m_toneNext < m_tone.size()) m_topUpTimer = StartTimer(m_topUpTimer, kTopUpEvery, &PulseOutput::OnTopUpTimer);
+    if (m_schedule.Writing())
+        m_topUpTimer = StartTimer(m_topUpTimer, ToneSchedule::kTopUpEvery, &PulseOutput::OnTopUpTimer);
 }
 
 void PulseOutput::OnTopUpTimer(pa_mainloop_api* api, pa_time_event* event, const struct timeval*, void* self)
@@ -246,12 +225,12 @@ void PulseOutput::OnTopUpTimer(pa_mainloop_api* api, pa_time_event* event, const
     api->time_free(event);
     output->m_topUpTimer = nullptr;
     if (output->m_stream != nullptr && output->m_status.load(std::memory_order_relaxed) == Status::Ready)
-        output->TopUp(PA_SEEK_RELATIVE);
+        output->TopUp(ToneSchedule::Start::AfterWritten);
 }
 
 void PulseOutput::SleepLater()
 {
-    m_sleepTimer = StartTimer(m_sleepTimer, SleepDue() - Clock::now(), &PulseOutput::OnSleepTimer);
+    m_sleepTimer = StartTimer(m_sleepTimer, m_schedule.SleepDue() - Clock::now(), &PulseOutput::OnSleepTimer);
 }
 
 void PulseOutput::OnSleepTimer(pa_mainloop_api* api, pa_time_event* event, const struct timeval*, void* self)
@@ -264,16 +243,20 @@ void PulseOutput::OnSleepTimer(pa_mainloop_api* api, pa_time_event* event, const
 
 void PulseOutput::Sleep()
 {
-    if (m_stream == nullptr || m_asleep || m_status.load(std::memory_order_relaxed) != Status::Ready) return;
+    if (m_stream == nullptr || m_schedule.Asleep() || m_status.load(std::memory_order_relaxed) != Status::Ready)
+        return;
     // A tone written after the timer was set moves the time on; the loop's lock keeps Queue out meanwhile.
-    if (m_toneNext < m_tone.size() || Clock::now() < SleepDue()) return SleepLater();
+    if (!m_schedule.SleepsNow(Clock::now())) return SleepLater();
     Cork(true);
 }
 
 bool PulseOutput::Cork(bool corked)
 {
     if (!Sent(m_pulse->pa_stream_cork(m_stream, corked ? 1 : 0, nullptr, nullptr))) return false;
-    m_asleep = corked;
+    if (corked)
+        m_schedule.Slept();
+    else
+        m_schedule.Woke();
     return true;
 }
 
@@ -286,27 +269,21 @@ bool PulseOutput::Sent(pa_operation* operation) const
 
 void PulseOutput::AskForAnswer()
 {
-    if (m_asking) return;
-    m_asking = Sent(m_pulse->pa_stream_update_timing_info(m_stream, &PulseOutput::OnAnswer, this));
+    if (m_schedule.AwaitsAnswer()) return;
+    if (Sent(m_pulse->pa_stream_update_timing_info(m_stream, &PulseOutput::OnAnswer, this))) m_schedule.AskedForAnswer();
 }
 
 void PulseOutput::OnAnswer(pa_stream* stream, int success, void* self)
 {
     auto* output = static_cast<PulseOutput*>(self);
     if (stream != output->m_stream) return;  // an earlier connection's
-    output->m_asking = false;
-    if (success) output->m_answerDue = std::max(output->m_answerDue, Clock::now());
-    if (output->m_topUpWaits) output->TopUp(PA_SEEK_RELATIVE);
+    if (output->m_schedule.Answered(Clock::now(), success != 0)) output->TopUp(ToneSchedule::Start::AfterWritten);
 }
 
 void PulseOutput::Forget()
 {
-    m_tone.clear();
-    m_toneNext = 0;
-    m_topUpWaits = false;
-    if (m_forgotten) return;
     // The server takes the flush after everything written before it, when it goes on.
-    m_forgotten = Sent(m_pulse->pa_stream_flush(m_stream, nullptr, nullptr));
+    if (m_schedule.Forget() && Sent(m_pulse->pa_stream_flush(m_stream, nullptr, nullptr))) m_schedule.Flushed();
 }
 
 bool PulseOutput::Queue(std::span<const std::int16_t> samples)
@@ -314,40 +291,21 @@ bool PulseOutput::Queue(std::span<const std::int16_t> samples)
     if (m_loop == nullptr) return false;
     LoopLock lock(*this);
     if (m_stream == nullptr || m_status.load(std::memory_order_relaxed) != Status::Ready) return false;
-    const auto now = Clock::now();
-    // A server that has neither asked for samples since it should have nor answered since the last piece
-    // of a tone has stopped: the tone is refused rather than piled up for it, and what it holds is
-    // dropped. The tones written since do not count: a held key keeps writing them. A stream asleep has
-    // nothing to be answered for, unless it fell asleep waiting.
-    if (now > m_answerDue + kAnswerWithin && (!m_asleep || m_asking)) {
+    const ToneSchedule::Handing handing = m_schedule.Hand(samples, Clock::now());
+    switch (handing.handed) {
+    case ToneSchedule::Handed::Refused:
+        // Rather than piled up for a server that has stopped, and what it holds is dropped.
         Forget();
         return false;
-    }
-    if (m_asleep) {
-        m_tone.assign(samples.begin(), samples.end());
-        m_toneNext = 0;
-        // The tone goes where the server reads, over whatever silence the stream held when it was corked,
-        // and the stream is uncorked right behind it: the server has the samples when it starts again. The
-        // server had nothing to ask for while the stream slept: its answers are awaited from now on.
-        TopUp(PA_SEEK_RELATIVE_ON_READ);
+    case ToneSchedule::Handed::Follows: return true;
+    case ToneSchedule::Handed::Wakes:
+        // Over whatever silence the stream held when it was corked, and the stream is uncorked right behind
+        // it: the server has the samples when it starts again.
+        TopUp(handing.start);
         if (!Cork(false)) return false;
-        m_answerDue = m_playedBy;
-        SleepLater();
-        return true;
+        break;
+    case ToneSchedule::Handed::Starts: TopUp(handing.start); break;
     }
-    // A tone still being written (an earlier one handed over late): this one follows it.
-    if (m_toneNext < m_tone.size()) {
-        const std::size_t end = m_tone.size();
-        m_tone.resize(end + samples.size());
-        std::copy(samples.begin(), samples.end(), m_tone.begin() + static_cast<std::ptrdiff_t>(end));
-        return true;
-    }
-    m_tone.assign(samples.begin(), samples.end());
-    m_toneNext = 0;
-    // Once the last tone has been played through, the tone starts where the server reads now, over the
-    // silence (which may have run behind the server on a busy machine); before, it follows the last tone.
-    const bool playedThrough = now >= m_playedBy + m_bufferTime;
-    TopUp(playedThrough ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE);
     SleepLater();
     return true;
 }
@@ -356,15 +314,14 @@ std::size_t PulseOutput::QueuedSamples()
 {
     if (m_loop == nullptr) return 0;
     LoopLock lock(*this);
-    return m_tone.size() - m_toneNext;
+    return m_schedule.Unwritten();
 }
 
 void PulseOutput::Drop()
 {
     if (m_loop == nullptr) return;
     LoopLock lock(*this);
-    m_tone.clear();
-    m_toneNext = 0;
+    m_schedule.Clear();
 }
 
 }  // namespace kapu

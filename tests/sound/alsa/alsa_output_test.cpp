@@ -1,6 +1,6 @@
 // ALSA's output, on ALSA's file plugin through a configuration of each test's own (ALSA_CONFIG_PATH):
 // the tones come out whole and in tune, also when the beeper falls back to ALSA because
-// no sound server answers; a default device that cannot be opened leaves the output absent.
+// no sound server answers. (What every output keeps is in the contract table: alsa_contract_test.cpp.)
 #include "sound/alsa/alsa_output.h"
 
 #include <gtest/gtest.h>
@@ -129,15 +129,6 @@ TEST_F(AlsaOutputTest, AnIdleDeviceIsClosedAndOpenedAgainForTheNextTone)
     ASSERT_FALSE(tones.empty());
     EXPECT_NEAR(tones.back().Milliseconds(), kToneMs, 2.0);
     EXPECT_NEAR(test::MeasureFrequency(samples, tones.back()), 440, 440 * 0.01);
-}
-
-TEST_F(AlsaOutputTest, ADefaultDeviceThatCannotBeOpenedLeavesTheOutputAbsent)
-{
-    std::ofstream(Config()) << "pcm.!default {\n  type hw\n  card 31\n}\n";
-    AlsaOutput output;
-    output.Start();
-    EXPECT_TRUE(WaitUntil(kBound, [&] { return output.CurrentStatus() == AudioDevice::Status::Absent; }));
-    EXPECT_FALSE(output.Queue(std::vector<std::int16_t>(480)));
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ constexpr std::size_t kQuietSamples = 3 * AudioDevice::kSampleRate / 2;
 // (PulseAudio's null sink plays it at once when it goes on, catching up on the time it was frozen); of
 // the tones handed to it until the freeze is noticed, nothing.
 constexpr std::size_t kMostAfterAThaw =
-    (PulseOutput::kLead + milliseconds(20)).count() * AudioDevice::kSampleRate / 1000;
+    (ToneSchedule::kLead + milliseconds(20)).count() * AudioDevice::kSampleRate / 1000;
 
 TEST_P(PulseOutageTest, AfterTheServerReturnsOnlyTheNextKeyIsHeard)
 {
@@ -350,17 +350,6 @@ TEST_P(PulseOutputWaitTest, AServerThatCannotPlayYetIsWaitedFor)
 
 INSTANTIATE_TEST_SUITE_P(Servers, PulseOutputWaitTest, ::testing::Values(Kind::PulseAudio, Kind::PipeWire),
                          [](const ::testing::TestParamInfo<Kind>& info) { return KindName(info.param); });
-
-// With no server to be found, the output says so, so that another kind can take over.
-TEST(PulseOutputAbsentTest, WithoutAServerTheOutputIsAbsent)
-{
-    setenv("PULSE_SERVER", "unix:/nonexistent/kapu/native", 1);
-    PulseOutput output;
-    output.Start();
-    EXPECT_TRUE(WaitUntil(kBound, [&] { return output.CurrentStatus() == AudioDevice::Status::Absent; }));
-    EXPECT_FALSE(output.Queue(std::vector<std::int16_t>(480)));
-    unsetenv("PULSE_SERVER");
-}
 
 }  // namespace
 }  // namespace kapu

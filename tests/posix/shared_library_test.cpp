@@ -1,5 +1,5 @@
 // Opening a library while the program runs, as the sound outputs do with theirs.
-#include "sound/shared_library.h"
+#include "posix/shared_library.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "sound/shared_library.h"
+#include "posix/shared_library.h"
 
 #include <dlfcn.h>
 
