@@ -1,7 +1,7 @@
 # Two commands set everything up on a fresh Debian 12 machine (as root, or with sudo):
 #   make run    installs what is missing, builds the program alone, starts it
 #   make test   installs what is missing, builds everything, runs every test (plain, sanitizers, fuzz smoke, checks)
-.PHONY: all deps configure build run test bench install package clean
+.PHONY: all deps configure build run test bench install package windows clean
 
 all: build
 
@@ -30,6 +30,12 @@ install: build
 package: build
 	cd build && cpack -G DEB
 
+# The Windows installer and portable zip from the program folder build-windows/kapu that `make windows`
+# leaves: build-windows/KAPU-<version>-setup.exe and KAPU-<version>-windows.zip.
+.PHONY: windows-package
+windows-package:
+	scripts/package-windows.sh build-windows
+
 # The Google Benchmark figures, then start-up and input-to-screen latency against a bare Qt window on a
 # private Xvfb (bench/startup.sh, bench/latency.sh), key to heard tone against a floor client and the
 # sound after each kind of server outage, on PulseAudio and on PipeWire (bench/sound_*.sh); what each
@@ -47,5 +53,13 @@ bench: configure
 	bench/idle.sh
 	bench/idle.sh --server pipewire
 
+# The program for 64-bit Windows, cross-built on Debian 12 into build-windows/, its tests run under Wine.
+# The libraries it is built against are built once (scripts/build-windows-libs.sh, which says so plainly
+# and stops on any other release).
+windows: deps
+	@scripts/build-windows-libs.sh >/dev/null
+	cmake --preset windows
+	cmake --build --preset windows
+
 clean:
-	rm -rf build build-asan build-tsan build-fuzz
+	rm -rf build build-asan build-tsan build-fuzz build-windows

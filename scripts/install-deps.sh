@@ -32,6 +32,11 @@ if [[ -r /etc/os-release ]] && grep -q '^VERSION_CODENAME=bookworm$' /etc/os-rel
   packages+=(plasma-framework qml-module-org-kde-kirigami2 qml-module-qtgraphicaleffects qml-module-qtquick-layouts
              milou qml-module-qtquick-controls2 qml-module-qtquick-window2 qml-module-qtqml-models2
              qml-module-qtquick-templates2)
+  # The Windows build (Debian 12 only: its Qt tools drive the Qt source the Windows libraries are built
+  # from): mingw-w64 with posix threads, zlib for it, Wine for its tests (and the locales its languages
+  # are made from), NSIS and zip for its packages.
+  packages+=(g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev libz-mingw-w64-dev wine wine64 fonts-wine nsis zip
+             locales)
 fi
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then

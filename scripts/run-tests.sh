@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every test the project has: the plain build, the AddressSanitizer + UBSan build, the ThreadSanitizer
-# build of the core, and the short runs of the fuzz targets. Stops at the first failure.
+# build of the core, the Windows build under Wine (on Debian 12), and the short runs of the fuzz targets.
+# Stops at the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,6 +27,15 @@ step "static checks"
 scripts/static-checks.sh build
 run_preset asan
 run_preset tsan
+
+# The Windows program, cross-built, its tests under Wine: only Debian 12's Qt tools can build its Qt.
+if grep -q '^VERSION_CODENAME=bookworm$' /etc/os-release 2>/dev/null; then
+  step "libraries (windows): Qt and libpng from Debian's sources, built once"
+  scripts/build-windows-libs.sh
+  run_preset windows
+else
+  step "Windows build skipped: it needs Debian 12"
+fi
 
 # The fuzz targets, briefly (clang and its libFuzzer runtime come with the set-up). The committed seeds
 # stay as they are: new inputs go to a scratch corpus.

@@ -1,5 +1,7 @@
 #include "view/key_map.h"
 
+#include "view/key_places.h"
+
 namespace kapu {
 namespace {
 
@@ -22,13 +24,6 @@ constexpr NoteKey kNoteKeys[] = {
 };
 // clang-format on
 
-// X11 keycodes of the four rows of ten, left to right: the digit row from 1, then Q, A and Z rows.
-struct PhysicalRow {
-    std::uint32_t firstKeycode;
-    int band;
-};
-constexpr PhysicalRow kPhysicalRows[] = {{10, 3}, {24, 2}, {38, 1}, {52, 0}};
-
 }  // namespace
 
 std::span<const NoteKey> NoteKeys() { return kNoteKeys; }
@@ -42,13 +37,10 @@ const NoteKey* FindNoteKey(unsigned virtualKey)
 
 unsigned NoteKeyFromX11Keycode(std::uint32_t keycode)
 {
-    for (const PhysicalRow& row : kPhysicalRows) {
-        if (keycode < row.firstKeycode || keycode >= row.firstKeycode + 10) continue;
-        const int column = static_cast<int>(keycode - row.firstKeycode);
-        for (const NoteKey& k : kNoteKeys)
-            if (k.band == row.band && k.column == column) return k.virtualKey;
-    }
-    return 0;
+    // In the four rows an X server's keycodes are the keyboard's scan codes plus 8 (Linux's input codes
+    // are set 1's there).
+    constexpr std::uint32_t kX11Offset = 8;
+    return keycode >= kX11Offset ? NoteKeyFromScanCode(keycode - kX11Offset) : 0;
 }
 
 }  // namespace kapu

@@ -6,11 +6,18 @@ namespace kapu {
 
 namespace vk {
 inline constexpr unsigned Backspace = 0x08;
+inline constexpr unsigned Tab = 0x09;
+inline constexpr unsigned Control = 0x11;  // either Ctrl, where left and right are not told apart
+inline constexpr unsigned Alt = 0x12;      // either Alt, likewise
 inline constexpr unsigned Escape = 0x1B;
 inline constexpr unsigned Space = 0x20;
 inline constexpr unsigned Insert = 0x2D;
 inline constexpr unsigned Delete = 0x2E;
+inline constexpr unsigned LeftWindows = 0x5B;
+inline constexpr unsigned RightWindows = 0x5C;
+inline constexpr unsigned Apps = 0x5D;  // the menu key
 inline constexpr unsigned Numpad0 = 0x60;
+inline constexpr unsigned Numpad9 = 0x69;
 inline constexpr unsigned F1 = 0x70;
 inline constexpr unsigned F2 = 0x71;
 inline constexpr unsigned F3 = 0x72;
@@ -23,6 +30,10 @@ inline constexpr unsigned F9 = 0x78;
 inline constexpr unsigned F10 = 0x79;
 inline constexpr unsigned F11 = 0x7A;
 inline constexpr unsigned F12 = 0x7B;
+inline constexpr unsigned LeftControl = 0xA2;
+inline constexpr unsigned RightControl = 0xA3;
+inline constexpr unsigned LeftAlt = 0xA4;
+inline constexpr unsigned RightAlt = 0xA5;
 inline constexpr unsigned OemPlus = 0xBB;  // the key right of L on the Japanese layout
 inline constexpr unsigned OemComma = 0xBC;
 inline constexpr unsigned OemPeriod = 0xBE;

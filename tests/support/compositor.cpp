@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "lock/qt/wayland_lock.h"
+#include "lock/qt/posix/wayland_lock.h"
 #include "support/wait.h"
 
 extern char** environ;

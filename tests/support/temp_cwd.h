@@ -1,9 +1,8 @@
 // Runs a test in a fresh temporary current directory (the picture slots and frames are relative names).
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
+#include <random>
 #include <string>
 
 namespace kapu::test {
@@ -12,8 +11,11 @@ class TempCurrentDir {
 public:
     TempCurrentDir() : m_old(std::filesystem::current_path())
     {
-        char pattern[] = "/tmp/kapu-cwd-XXXXXX";
-        m_dir = mkdtemp(pattern);
+        // A name of its own in the system's temporary folder: create_directory says whether it was new.
+        std::random_device random;
+        do {
+            m_dir = std::filesystem::temp_directory_path() / ("kapu-cwd-" + std::to_string(random()));
+        } while (!std::filesystem::create_directory(m_dir));
         std::filesystem::current_path(m_dir);
     }
     ~TempCurrentDir()

@@ -174,6 +174,18 @@
         <source>絵はピクチャの KAPU にも残ります</source>
         <translation>الرسومات أيضًا في الصور/KAPU</translation>
     </message>
+    <message>
+        <source>こどもロックを出るには（おとなの方へ）</source>
+        <translation>الخروج من قفل الأطفال (للكبار)</translation>
+    </message>
+    <message>
+        <source>キーボード: Ctrl と Shift を押したまま q u i t と押す</source>
+        <translation>لوحة المفاتيح: اضغط مع الاستمرار على Ctrl وShift واكتب q u i t</translation>
+    </message>
+    <message>
+        <source>タッチ: 左上と右下の角を2本の指で3秒押さえ、出てきた Q U I T をタップ</source>
+        <translation>اللمس: المس الزاويتين العلوية اليسرى والسفلية اليمنى 3 ث، ثم انقر Q U I T</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -217,10 +229,6 @@
 <context>
     <name>Options</name>
     <message>
-        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
-        <translation>البدء بقفل الأطفال. للخروج، اضغط مع الاستمرار على Ctrl وShift واكتب q, u, i, t.</translation>
-    </message>
-    <message>
         <source>音を出しません。サウンドデバイスは開きません。絵をかくこと、スタンプはいつもどおりです。</source>
         <translation>بلا أصوات: لا يُفتح أي جهاز صوت. الرسم والأختام تعمل كالمعتاد.</translation>
     </message>
@@ -229,28 +237,36 @@
         <translation>لليد الصغيرة التي لا تستطيع تحريك الفأرة والزر مضغوط: نقرة بالزر الأيسر تُنزل القلم والنقرة اليسرى التالية ترفعه؛ وكذلك الزر الأيمن: نقرة تحدد بداية الخط المستقيم والتالية ترسمه.</translation>
     </message>
     <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU لعبة رسم للأطفال الصغار: ارسم بالفأرة، واعزف على لوحة المفاتيح كأنها بيانو، واحتفظ بأربع
-رسومات (KAPU1.BMP .. KAPU4.BMP في المجلد الذي شُغّل منه).
-تُحفظ الرسومات المحفوظة، والرسمة الأخيرة عند الإنهاء، أيضًا ملفات PNG في KAPU داخل مجلد الصور.
-
-قفل الأطفال (--lock): تملأ النافذة الشاشة وتستأثر بلوحة المفاتيح والفأرة، فلا تعمل اختصارات سطح
-المكتب، ولا يُغلَق البرنامج مهما كتب الطفل أو نقر. للخروج، اضغط مع الاستمرار على Ctrl وShift
-واكتب q, u, i, t.</translation>
-    </message>
-    <message>
         <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
         <translation>المجلد الذي تُحفظ فيه الرسومات ملفات PNG (عادةً KAPU في مجلد الصور). none: لا تُحفظ ملفات PNG.</translation>
     </message>
     <message>
         <source>フォルダー</source>
         <translation>مجلد</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。
+タッチスクリーンだけのときは、画面の左上と右下の角（それぞれ端から 2 cm ほど）を2本の指で同時に押さえたまま
+3秒待ち（指のまわりに輪が満ちます）、出てきた文字のタイルを 20 秒以内に Q, U, I, T の順にタップします。</source>
+        <translation>KAPU لعبة رسم للأطفال الصغار: ارسم بالفأرة، واعزف على لوحة المفاتيح كأنها بيانو، واحتفظ بأربع
+رسومات (KAPU1.BMP .. KAPU4.BMP في المجلد الذي شُغّل منه).
+تُحفظ الرسومات المحفوظة، والرسمة الأخيرة عند الإنهاء، أيضًا ملفات PNG في KAPU داخل مجلد الصور.
+
+قفل الأطفال (--lock): تملأ النافذة الشاشة وتستأثر بلوحة المفاتيح والفأرة، فلا تعمل اختصارات سطح
+المكتب، ولا يُغلَق البرنامج مهما كتب الطفل أو نقر. للخروج، اضغط مع الاستمرار على Ctrl وShift
+واكتب q, u, i, t.
+مع شاشة لمس فقط: المس بإصبعين معًا الزاويتين العلوية اليسرى والسفلية اليمنى من الشاشة (على بعد 2 سم تقريبًا من الحواف)
+مدة 3 ثوانٍ (تمتلئ حلقة حول كل إصبع)، ثم انقر خلال 20 ثانية على الحروف Q وU وI وT بهذا الترتيب.</translation>
+    </message>
+    <message>
+        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押すか、左上と右下の角を2本の指で3秒押さえて、Q, U, I, T のタイルをタップします。</source>
+        <translation>البدء بقفل الأطفال. للخروج، اضغط مع الاستمرار على Ctrl وShift واكتب q, u, i, t. أو المس بإصبعين الزاويتين العلوية اليسرى والسفلية اليمنى مدة 3 ثوانٍ وانقر على الحروف Q وU وI وT.</translation>
     </message>
 </context>
 <context>
@@ -502,6 +518,44 @@
     <message>
         <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
         <translation>في سطح المكتب هذا يمكن لإيماءات اليد (التمرير بثلاثة أصابع وما شابه) الخروج من قفل الأطفال. جلسة «KAPU (child lock)» في شاشة الدخول بلا إيماءات</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いていません: Windows キーや Alt+Tab などのショートカットを止められません</source>
+        <translation>قفل الأطفال لا يعمل: لا يمكن إيقاف مفتاح Windows وAlt+Tab وسائر الاختصارات</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: キーボードのフックを入れられないため、Windows のショートカット（Windows キー、Alt+Tab、Alt+F4）は止められません</source>
+        <translation>kapu: قفل الأطفال: تعذّر تثبيت خطّاف لوحة المفاتيح، لذا لا تُمنع اختصارات Windows (مفتاح Windows وAlt+Tab وAlt+F4)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Del、Windows キー+L、電源ボタンは、どのプログラムにも止められません</source>
+        <translation>لا يستطيع أي برنامج إيقاف Ctrl+Alt+Del ومفتاح Windows+L وزر التشغيل</translation>
+    </message>
+    <message>
+        <source>Windows 11 の3本指・4本指のタッチジェスチャーではロックから出られます（設定の「Bluetooth とデバイス」→「タッチ」でオフにできます）</source>
+        <translation>يمكن لإيماءات اللمس بثلاثة وأربعة أصابع في Windows 11 الخروج من القفل (أوقفها من الإعدادات، «Bluetooth والأجهزة»، «اللمس»)</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
+        <translation>kapu: قفل الأطفال: يمكن لإيماءات اللمس بثلاثة وأربعة أصابع في Windows 11 الخروج من القفل. أوقفها من الإعدادات، «Bluetooth والأجهزة»، «اللمس»</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::WayOutPanel</name>
+    <message>
+        <source>間違いが続いたので、あと %1 秒たってからもう一度どうぞ</source>
+        <translation>أخطاء كثيرة: حاول مرة أخرى بعد %1 ث</translation>
+    </message>
+    <message>
+        <source>保護者の方へ: こどもロックを出るには Q U I T の順にタップしてください</source>
+        <translation>إلى الكبار: للخروج من قفل الأطفال انقر Q U I T بهذا الترتيب</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::WayOutTouch</name>
+    <message>
+        <source>保護者の方へ: ロックを出るには、左上と右下の角を2本の指で3秒押さえ、出てきた文字を Q U I T の順にタップ（または Ctrl+Shift を押しながら Q U I T）</source>
+        <translation>إلى الكبار: للخروج المس بإصبعين الزاويتين العلوية اليسرى والسفلية اليمنى مدة 3 ثوانٍ، ثم انقر Q U I T (أو اضغط مع الاستمرار على Ctrl+Shift واكتب q u i t)</translation>
     </message>
 </context>
 </TS>

@@ -174,6 +174,18 @@
         <source>絵はピクチャの KAPU にも残ります</source>
         <translation>הציורים גם בתמונות/KAPU</translation>
     </message>
+    <message>
+        <source>こどもロックを出るには（おとなの方へ）</source>
+        <translation>יציאה מנעילת ילדים (למבוגרים)</translation>
+    </message>
+    <message>
+        <source>キーボード: Ctrl と Shift を押したまま q u i t と押す</source>
+        <translation>מקלדת: להחזיק Ctrl ו-Shift ולהקליד q u i t</translation>
+    </message>
+    <message>
+        <source>タッチ: 左上と右下の角を2本の指で3秒押さえ、出てきた Q U I T をタップ</source>
+        <translation>מגע: להחזיק 3 שנ&apos; את הפינות השמאלית העליונה והימנית התחתונה, ואז לגעת ב-Q U I T</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -217,10 +229,6 @@
 <context>
     <name>Options</name>
     <message>
-        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
-        <translation>הפעלה בנעילת ילדים. כדי לצאת, יש להחזיק Ctrl ו-Shift ולהקליד q, u, i, t.</translation>
-    </message>
-    <message>
         <source>音を出しません。サウンドデバイスは開きません。絵をかくこと、スタンプはいつもどおりです。</source>
         <translation>ללא צלילים: שום התקן שמע לא נפתח. הציור וההחתמה פועלים כרגיל.</translation>
     </message>
@@ -229,28 +237,36 @@
         <translation>לידיים קטנות שעוד לא מזיזות את העכבר כשלחצן לחוץ: לחיצה שמאלית מורידה את העט והלחיצה השמאלית הבאה מרימה אותו; כך גם הלחצן הימני: לחיצה קובעת את תחילת הקו הישר והלחיצה הבאה מציירת אותו.</translation>
     </message>
     <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU הוא צעצוע ציור לילדים קטנים: מציירים בעכבר, מנגנים במקלדת כמו בפסנתר ושומרים ארבעה
-ציורים (KAPU1.BMP .. KAPU4.BMP בתיקייה שממנה הופעל).
-ציורים שנשמרו, והציור שעל הבד בסיום, נשמרים גם כקובצי PNG בתיקייה KAPU שבתיקיית התמונות.
-
-נעילת ילדים (--lock): החלון ממלא את המסך ומחזיק את המקלדת והעכבר, כך שקיצורי הדרך של שולחן
-העבודה לא פועלים ושום דבר שהילד מקליד או לוחץ לא סוגר את התוכנית. כדי לצאת, יש להחזיק
-Ctrl ו-Shift ולהקליד q, u, i, t.</translation>
-    </message>
-    <message>
         <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
         <translation>התיקייה שבה הציורים נשמרים כקובצי PNG (בדרך כלל KAPU בתיקיית התמונות). none: ללא קובצי PNG.</translation>
     </message>
     <message>
         <source>フォルダー</source>
         <translation>תיקייה</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。
+タッチスクリーンだけのときは、画面の左上と右下の角（それぞれ端から 2 cm ほど）を2本の指で同時に押さえたまま
+3秒待ち（指のまわりに輪が満ちます）、出てきた文字のタイルを 20 秒以内に Q, U, I, T の順にタップします。</source>
+        <translation>KAPU הוא צעצוע ציור לילדים קטנים: מציירים בעכבר, מנגנים במקלדת כמו בפסנתר ושומרים ארבעה
+ציורים (KAPU1.BMP .. KAPU4.BMP בתיקייה שממנה הופעל).
+ציורים שנשמרו, והציור שעל הבד בסיום, נשמרים גם כקובצי PNG בתיקייה KAPU שבתיקיית התמונות.
+
+נעילת ילדים (--lock): החלון ממלא את המסך ומחזיק את המקלדת והעכבר, כך שקיצורי הדרך של שולחן
+העבודה לא פועלים ושום דבר שהילד מקליד או לוחץ לא סוגר את התוכנית. כדי לצאת, יש להחזיק
+Ctrl ו-Shift ולהקליד q, u, i, t.
+עם מסך מגע בלבד: להחזיק בשתי אצבעות יחד את הפינה השמאלית העליונה ואת הימנית התחתונה של המסך (כ-2 ס&quot;מ מהשוליים)
+במשך 3 שניות (טבעת מתמלאת סביב כל אצבע), ואז לגעת תוך 20 שניות באותיות Q, U, I, T לפי הסדר.</translation>
+    </message>
+    <message>
+        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押すか、左上と右下の角を2本の指で3秒押さえて、Q, U, I, T のタイルをタップします。</source>
+        <translation>הפעלה בנעילת ילדים. כדי לצאת, יש להחזיק Ctrl ו-Shift ולהקליד q, u, i, t. או להחזיק בשתי אצבעות 3 שניות את הפינה השמאלית העליונה ואת הימנית התחתונה ולגעת באותיות Q, U, I, T.</translation>
     </message>
 </context>
 <context>
@@ -502,6 +518,44 @@ Ctrl ו-Shift ולהקליד q, u, i, t.</translation>
     <message>
         <source>このデスクトップでは手のジェスチャー（3本指のスワイプなど）でこどもロックから出られます。ログイン画面の「KAPU (こどもロック)」にはありません</source>
         <translation>בשולחן העבודה הזה תנועות יד (החלקה בשלוש אצבעות וכדומה) יכולות לצאת מנעילת הילדים. בהפעלה &quot;KAPU (child lock)&quot; שבמסך הכניסה אין כאלה</translation>
+    </message>
+    <message>
+        <source>こどもロックが効いていません: Windows キーや Alt+Tab などのショートカットを止められません</source>
+        <translation>נעילת הילדים לא פועלת: אי אפשר לעצור את מקש Windows,‏ Alt+Tab ושאר קיצורי הדרך</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: キーボードのフックを入れられないため、Windows のショートカット（Windows キー、Alt+Tab、Alt+F4）は止められません</source>
+        <translation>kapu: נעילת ילדים: לא ניתן היה להתקין את מלכודת המקלדת, ולכן קיצורי הדרך של Windows (מקש Windows,‏ Alt+Tab,‏ Alt+F4) אינם נחסמים</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Del、Windows キー+L、電源ボタンは、どのプログラムにも止められません</source>
+        <translation>אף תוכנית לא יכולה לעצור את Ctrl+Alt+Del,‏ מקש Windows+L ואת כפתור ההפעלה</translation>
+    </message>
+    <message>
+        <source>Windows 11 の3本指・4本指のタッチジェスチャーではロックから出られます（設定の「Bluetooth とデバイス」→「タッチ」でオフにできます）</source>
+        <translation>מחוות המגע בשלוש ובארבע אצבעות של Windows 11 יכולות לצאת מהנעילה (אפשר לכבות אותן בהגדרות, &quot;Bluetooth ומכשירים&quot;, &quot;מגע&quot;)</translation>
+    </message>
+    <message>
+        <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
+        <translation>kapu: נעילת ילדים: מחוות המגע בשלוש ובארבע אצבעות של Windows 11 יכולות לצאת מהנעילה. אפשר לכבות אותן בהגדרות, &quot;Bluetooth ומכשירים&quot;, &quot;מגע&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::WayOutPanel</name>
+    <message>
+        <source>間違いが続いたので、あと %1 秒たってからもう一度どうぞ</source>
+        <translation>יותר מדי טעויות: אפשר לנסות שוב בעוד %1 שנ&apos;</translation>
+    </message>
+    <message>
+        <source>保護者の方へ: こどもロックを出るには Q U I T の順にタップしてください</source>
+        <translation>למבוגר: כדי לצאת מנעילת הילדים, יש לגעת ב-Q U I T לפי הסדר</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::WayOutTouch</name>
+    <message>
+        <source>保護者の方へ: ロックを出るには、左上と右下の角を2本の指で3秒押さえ、出てきた文字を Q U I T の順にタップ（または Ctrl+Shift を押しながら Q U I T）</source>
+        <translation>למבוגרים: כדי לצאת, יש להחזיק בשתי אצבעות 3 שניות את הפינה השמאלית העליונה ואת הימנית התחתונה, ואז לגעת ב-Q U I T (או להחזיק Ctrl+Shift ולהקליד q u i t)</translation>
     </message>
 </context>
 </TS>

@@ -5,21 +5,11 @@
 
 #include "res/menu.h"
 #include "view/key_map.h"
+#include "view/key_places.h"
 #include "view/virtual_keys.h"
 
 namespace kapu {
 namespace {
-
-// Platforms whose native scan codes are X11 keycodes (evdev code + 8).
-bool ScanCodesAreX11Keycodes()
-{
-    static const bool x11 = [] {
-        const QString name = QGuiApplication::platformName();
-        return name == QLatin1String("xcb") || name.startsWith(QLatin1String("wayland")) ||
-               name == QLatin1String("offscreen");
-    }();
-    return x11;
-}
 
 unsigned VirtualKeyFromMeaning(int key, Qt::KeyboardModifiers modifiers)
 {
@@ -49,6 +39,19 @@ unsigned VirtualKeyFromMeaning(int key, Qt::KeyboardModifiers modifiers)
 
 }  // namespace
 
+NativeKeys PlatformNativeKeys()
+{
+    static const NativeKeys keys = [] {
+        const QString name = QGuiApplication::platformName();
+        if (name == QLatin1String("windows")) return NativeKeys::Windows;
+        if (name == QLatin1String("xcb") || name.startsWith(QLatin1String("wayland")) ||
+            name == QLatin1String("offscreen"))
+            return NativeKeys::X11Keycodes;
+        return NativeKeys::Unknown;
+    }();
+    return keys;
+}
+
 QKeyCombination QtKeyFromVirtualKey(unsigned virtualKey, int modifiers)
 {
     Qt::Key key = Qt::Key_unknown;
@@ -69,7 +72,15 @@ QKeyCombination QtKeyFromVirtualKey(unsigned virtualKey, int modifiers)
     return QKeyCombination(mods, key);
 }
 
-unsigned VirtualKeyByMeaning(const QKeyEvent& event) { return VirtualKeyFromMeaning(event.key(), event.modifiers()); }
+unsigned VirtualKeyByMeaning(const QKeyEvent& event, NativeKeys native)
+{
+    // Windows names the key itself, for what it types on the layout (Latin letters on most non-Latin ones).
+    if (native == NativeKeys::Windows && event.nativeVirtualKey() != 0)
+        return ProgramKeyFromVirtualKey(event.nativeVirtualKey());
+    return VirtualKeyFromMeaning(event.key(), event.modifiers());
+}
+
+unsigned VirtualKeyByMeaning(const QKeyEvent& event) { return VirtualKeyByMeaning(event, PlatformNativeKeys()); }
 
 bool IsModifierKey(const QKeyEvent& event)
 {
@@ -87,15 +98,19 @@ bool IsModifierKey(const QKeyEvent& event)
     }
 }
 
-unsigned VirtualKeyFromEvent(const QKeyEvent& event)
+unsigned VirtualKeyFromEvent(const QKeyEvent& event, NativeKeys native)
 {
-    const unsigned byMeaning = VirtualKeyFromMeaning(event.key(), event.modifiers());
+    const unsigned byMeaning = VirtualKeyByMeaning(event, native);
     const bool control = byMeaning == vk::Space || byMeaning == vk::Delete || byMeaning == vk::Escape ||
                          (byMeaning >= vk::F1 && byMeaning <= vk::F12);
-    if (control || event.nativeScanCode() == 0 || !ScanCodesAreX11Keycodes()) return byMeaning;
-    if (const unsigned note = NoteKeyFromX11Keycode(event.nativeScanCode())) return note;
+    if (control || event.nativeScanCode() == 0 || native == NativeKeys::Unknown) return byMeaning;
+    const unsigned note = native == NativeKeys::Windows ? NoteKeyFromScanCode(event.nativeScanCode())
+                                                        : NoteKeyFromX11Keycode(event.nativeScanCode());
+    if (note) return note;
     // A key outside the four rows: never a note, whatever it prints on this layout.
     return FindNoteKey(byMeaning) ? 0 : byMeaning;
 }
+
+unsigned VirtualKeyFromEvent(const QKeyEvent& event) { return VirtualKeyFromEvent(event, PlatformNativeKeys()); }
 
 }  // namespace kapu

@@ -1,4 +1,4 @@
-// The module that binds the child lock's Wayland protocols (see lock/qt/wayland_lock.h): it alone links
+// The module that binds the child lock's Wayland protocols (see lock/qt/posix/wayland_lock.h): it alone links
 // Qt's Wayland client library, and only a child lock on Wayland loads it.
 #include <qpa/qplatformnativeinterface.h>
 
@@ -12,7 +12,7 @@
 #include <map>
 #include <memory>
 
-#include "lock/qt/wayland_lock.h"
+#include "lock/qt/posix/wayland_lock.h"
 #include "qwayland-idle-inhibit-unstable-v1.h"
 #include "qwayland-keyboard-shortcuts-inhibit-unstable-v1.h"
 

@@ -1,4 +1,4 @@
-#include "lock/qt/x11_lock.h"
+#include "lock/qt/x11/x11_lock.h"
 
 #include <xcb/screensaver.h>
 #include <xcb/xcb.h>

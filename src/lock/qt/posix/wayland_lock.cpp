@@ -1,4 +1,4 @@
-#include "lock/qt/wayland_lock.h"
+#include "lock/qt/posix/wayland_lock.h"
 
 #include <dlfcn.h>
 
