@@ -26,9 +26,8 @@ TEST(WineEndTest, TheSessionsEndKeepsTheLastPicturePastTheChildLock)
     test::WineProgram program(x, options);
     ASSERT_TRUE(program.Started());
     // The lock's canvas, whatever size it chose for the screen (its surround is of the same colour).
-    const QImage shot = test::WaitForScreen(x, [](const QImage& s) {
-        return test::FindColour(s, test::kFreshCanvas).width() > 400;
-    });
+    const QImage shot =
+        test::WaitForScreen(x, [](const QImage& s) { return test::FindColour(s, test::kFreshCanvas).width() > 400; });
     const QRect canvas = test::FindColour(shot, test::kFreshCanvas);
     ASSERT_GT(canvas.width(), 400);
     const QPoint from = canvas.topLeft() + QPoint(300, 300), to = canvas.topLeft() + QPoint(700, 500);

@@ -194,9 +194,9 @@ public:
     void KeepAccessOf(const fs::path&, Handle) override {}
     bool Names(Handle folder, const fs::path& name, Handle file) override
     {
-        const HANDLE named = ::CreateFileW(PathIn(folder, name).c_str(), 0,
-                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        const HANDLE named =
+            ::CreateFileW(PathIn(folder, name).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
         if (named == INVALID_HANDLE_VALUE) return false;
         const bool same = SameFile(named, Win(file));
         ::CloseHandle(named);

@@ -32,8 +32,8 @@ constexpr int kW = 60, kH = 40;
 class OtherProgramsHandle {
 public:
     OtherProgramsHandle(const fs::path& file, DWORD share)
-        : m_handle(::CreateFileW(file.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                 nullptr))
+        : m_handle(
+              ::CreateFileW(file.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
     {
     }
     ~OtherProgramsHandle()
@@ -78,7 +78,8 @@ TEST_F(BmpTest, ASaveOverAFileAnotherProgramHasOpen)
         const Names during = FolderNames();
         ASSERT_GE(during.size(), 1u);
         EXPECT_EQ(during[0], "KAPU1.BMP");
-        for (std::size_t i = 1; i < during.size(); ++i) EXPECT_TRUE(IsTemporaryNameOf(fs::path(during[i]), "KAPU1.BMP"));
+        for (std::size_t i = 1; i < during.size(); ++i)
+            EXPECT_TRUE(IsTemporaryNameOf(fs::path(during[i]), "KAPU1.BMP"));
     }
     EXPECT_EQ(FolderNames(), Names{"KAPU1.BMP"});
     const auto freshBytes = ReadAll(slot);
