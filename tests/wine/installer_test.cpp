@@ -2,7 +2,7 @@
 // names; made by `make windows`) run as a user would, silently, under Wine in a prefix of the test's own on
 // a private X server: the program starts from its installed place through its Start-menu entry, in the
 // user's profile folder; the uninstaller, run as Windows runs it from the uninstall entry, takes away
-// every file, entry and key the installer made.
+// every file, entry and key the installer made. The portable zip beside it runs where it is unpacked.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -21,13 +21,18 @@ namespace kapu {
 namespace {
 
 const QString kUninstallKey = QStringLiteral(R"(HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\KAPU)");
-// Wine's first start of a prefix writes its whole Windows folder: far longer than a program's start.
+// Wine's first start of a prefix (the template's) writes its whole Windows folder: far longer than a
+// program's start.
 constexpr int kPrefixPatienceMs = 4 * test::kPatienceMs;
 
+QString WindowsBuild() { return qEnvironmentVariable("KAPU_WINDOWS_BUILD", QStringLiteral(KAPU_WINDOWS_BUILD)); }
 QString SetupProgram()
 {
-    const QString build = qEnvironmentVariable("KAPU_WINDOWS_BUILD", QStringLiteral(KAPU_WINDOWS_BUILD));
-    return QDir(build).filePath(QStringLiteral("KAPU-" KAPU_PROJECT_VERSION "-setup.exe"));
+    return QDir(WindowsBuild()).filePath(QStringLiteral("KAPU-" KAPU_PROJECT_VERSION "-setup.exe"));
+}
+QString PortableZip()
+{
+    return QDir(WindowsBuild()).filePath(QStringLiteral("KAPU-" KAPU_PROJECT_VERSION "-windows.zip"));
 }
 
 // Every file and folder under `root`, relative to it.
@@ -59,10 +64,11 @@ class InstallerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The test run says where the Windows build is once it has made it; elsewhere (the default
-        // build's pass, Debian 13) the test runs only when an installer is there.
+        // Missing in CI, whose Windows stage makes it before these tests, or where the folder is named: a
+        // failure; elsewhere (a developer's machine before make windows) a skip.
         if (!QFileInfo::exists(SetupProgram())) {
-            if (qEnvironmentVariableIsSet("KAPU_WINDOWS_BUILD")) FAIL() << qPrintable(SetupProgram()) << " is missing";
+            if (qgetenv("CI") == "true" || qEnvironmentVariableIsSet("KAPU_WINDOWS_BUILD"))
+                FAIL() << qPrintable(SetupProgram()) << " is missing";
             GTEST_SKIP() << qPrintable(SetupProgram()) << " is not built (make windows)";
         }
         KAPU_REQUIRE_X_TOOLS();
@@ -80,7 +86,11 @@ protected:
         // Wine's Windows speaks the language of the locale: English for C, whatever the caller's desktop says.
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) m_env.remove(name);
         SpeakEnglish();
-        ASSERT_EQ(Wine({"wineboot", "--init"}, kPrefixPatienceMs), 0);
+        // A copy of the Wine tests' template prefix, whose user folders are its own (not links to the home
+        // folder), made on the first use of the template.
+        ASSERT_EQ(Wine({KAPU_WINE_RUN, "--prefix", Prefix(), "--copy-of", KAPU_WINE_TEMPLATE, "cmd", "/c", "exit", "0"},
+                       kPrefixPatienceMs),
+                  0);
         ASSERT_TRUE(WaitForPrefix());
         const QStringList users = QDir(Prefix() + "/drive_c/users").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         for (const QString& u : users)
@@ -153,6 +163,20 @@ protected:
         return values;
     }
 
+    // Waits for the program's main window, titled KAPU in English; its X window id. Exactly that title:
+    // xdotool's names match without case, and Qt's message that it cannot start is titled kapu.
+    std::optional<QString> WaitForProgramWindow()
+    {
+        QString found;
+        const bool shown = test::WaitUntil([&] {
+            const QString ids = m_x->Run("xdotool", {"search", "--onlyvisible", "--name", "^KAPU$"}).trimmed();
+            for (const QString& id : ids.split('\n', Qt::SkipEmptyParts))
+                if (m_x->Run("xdotool", {"getwindowname", id}).trimmed() == QLatin1String("KAPU")) found = id;
+            return !found.isEmpty();
+        });
+        return shown ? std::optional<QString>(found) : std::nullopt;
+    }
+
     QTemporaryDir m_dir;
     std::optional<test::Xvfb> m_x;
     QProcessEnvironment m_env;
@@ -193,7 +217,7 @@ TEST_F(InstallerTest, InstallsForTheUserStartsFromItsEntryAndUninstallsWithoutAT
 
     // Started through its entry, as from the Start menu: the installed program, in the profile folder.
     ASSERT_EQ(Wine({"wine", "start", "/unix", program}), 0);
-    const auto window = m_x->WaitForWindow(QStringLiteral("KAPU"));
+    const auto window = WaitForProgramWindow();
     ASSERT_TRUE(window) << "the program's window never mapped";
     const QString pid = m_x->Run("xdotool", {"getwindowpid", *window}).trimmed();
     ASSERT_FALSE(pid.isEmpty());
@@ -243,6 +267,23 @@ TEST_F(InstallerTest, EntriesInTheUsersLanguageAreRemovedInAnother)
     ASSERT_TRUE(WaitForPrefix());
     EXPECT_EQ(QDir(StartMenu()).entryList(QDir::Files).join(", ").toStdString(), before.join(", ").toStdString());
     EXPECT_FALSE(QFileInfo::exists(InstallFolder()));
+}
+
+TEST_F(InstallerTest, ThePortableZipRunsWhereItIsUnpacked)
+{
+    const QString desktop = m_profile + "/Desktop";
+    QProcess unpack;
+    unpack.setWorkingDirectory(desktop);
+    unpack.start("cmake", {"-E", "tar", "xf", PortableZip()});
+    ASSERT_TRUE(unpack.waitForFinished(test::kPatienceMs) && unpack.exitCode() == 0) << qPrintable(PortableZip());
+    const QStringList before = QDir(StartMenu()).entryList(QDir::Files);
+
+    ASSERT_EQ(Wine({"wine", "start", "/unix", desktop + "/KAPU-" KAPU_PROJECT_VERSION "/kapu.exe"}), 0);
+    ASSERT_TRUE(WaitForProgramWindow()) << "the unpacked program's window never mapped";
+    ASSERT_TRUE(EndPrefix());
+    // Nothing installed: no entries, no uninstall key.
+    EXPECT_EQ(QDir(StartMenu()).entryList(QDir::Files).join(", ").toStdString(), before.join(", ").toStdString());
+    EXPECT_TRUE(UninstallEntry().isEmpty());
 }
 
 }  // namespace
