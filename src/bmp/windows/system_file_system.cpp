@@ -115,7 +115,8 @@ class SystemCalls final : public FileSystem {
 public:
     Handle OpenFolder(const fs::path& folder) override
     {
-        // A handle on the folder itself holds it against being removed or renamed while the save runs.
+        // The folder's handle stands for it in the later calls, which name its files by the folder's path;
+        // opening it says at once whether there is such a folder.
         const HANDLE handle =
             ::CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
