@@ -188,7 +188,15 @@ public:
     bool MayWrite(const fs::path& file) override
     {
         const DWORD attributes = ::GetFileAttributesW(file.c_str());
-        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) == 0;
+        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) != 0) return false;
+        // The file's own access rights, asked by opening it for writing (which changes nothing). A program
+        // that holds it without sharing its writing does not take the right away: the move decides.
+        const HANDLE handle =
+            ::CreateFileW(file.c_str(), FILE_WRITE_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) return ::GetLastError() == ERROR_SHARING_VIOLATION;
+        ::CloseHandle(handle);
+        return true;
     }
     // A new file takes the rights its folder hands on, as the file it replaces had (a read-only one is
     // never replaced); where ReplaceFileW replaces, it keeps the old file's own.
