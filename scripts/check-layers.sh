@@ -4,7 +4,8 @@
 # - a file outside app/ and the qt/ folders includes a Qt header,
 # - a file outside the pulse/ folders includes a libpulse header, one outside the alsa/ folders an ALSA
 #   header, or one outside the wasapi/ folders Windows's audio headers: each sound library stays in its
-#   own room; and the same for the systems' own headers: xcb in x11/, Windows's in windows/ (and wasapi/).
+#   own room; and the same for the systems' own headers: xcb in x11/, Windows's in windows/ (and wasapi/),
+#   POSIX's calls (unistd.h, dlfcn.h, sys/) in the Linux folders (fcntl.h also in windows/: its C library's).
 # Prints the folder graph's dependency order when all is well.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
@@ -32,7 +33,8 @@ while IFS= read -r file; do
   done
   # Each system's headers in its own folders.
   for rule in "x11:xcb/" "wasapi:(audioclient|audiopolicy|mmdeviceapi|avrt)\.h" \
-              "windows|wasapi:(windows|shellapi|shlobj|propsys|knownfolders)\.h"; do
+              "windows|wasapi:(windows|shellapi|shlobj|propsys|knownfolders|objbase|io)\.h" \
+              "posix|x11|wayland|pulse|alsa:(unistd\.h|dlfcn\.h|sys/)" "posix|x11|wayland|pulse|alsa|windows:fcntl\.h"; do
     room=${rule%%:*} header=${rule#*:}
     sys=$(grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*<($header)" "$file" || true)
     if [[ -n "$sys" && ! "$folder" =~ (^|/)($room)(/|$) ]]; then
@@ -51,5 +53,5 @@ if ! order=$(tsort "$edges" 2>/tmp/check-layers.$$); then
 fi
 rm -f /tmp/check-layers.$$
 [[ $status -eq 0 ]] || exit 1
-echo "check-layers: no folder cycle, Qt only in app/ and qt/, libpulse only in pulse/, ALSA only in alsa/, WASAPI only in wasapi/; each folder includes only those after it:"
+echo "check-layers: no folder cycle, Qt only in app/ and qt/, libpulse only in pulse/, ALSA only in alsa/, WASAPI only in wasapi/, each system's headers in its folders; each folder includes only those after it:"
 echo "$order" | tr '\n' ' ' | sed 's/ $/\n/; s/^/  /'

@@ -18,7 +18,7 @@ folder=${1:?usage: deploy-windows.sh [--list] FOLDER}
 prefix=${KAPU_WINDOWS_PREFIX:-$("$root/scripts/build-windows-libs.sh" | tail -n 1)}
 mingw=x86_64-w64-mingw32
 # Where the DLLs a build imports come from, in this order; any other import is the system's own.
-search=("$prefix/bin" /usr/lib/gcc/$mingw/12-posix /usr/$mingw/lib)
+search=("$prefix/bin" "/usr/lib/gcc/$mingw/12-posix" "/usr/$mingw/lib")
 plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll)
 host_translations=/usr/share/qt6/translations
 

@@ -21,6 +21,7 @@ version=$(sed -n 's/^project(kapu VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.
 # The installer's own list of the folder's files: what it puts there and what its uninstaller takes away.
 files=$build/installer-files.nsh
 mapfile -t entries < <(cd "$program" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+# shellcheck disable=SC2016  # $INSTDIR is NSIS's, written as it is
 {
   echo '; Written by scripts/package-windows.sh from the program folder.'
   echo '!macro KAPU_INSTALL_FILES'

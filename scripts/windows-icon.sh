@@ -9,7 +9,8 @@ out=${1:-$root/src/res/icon/kapu.ico}
 pngs=()
 for size in 16 24 32 48 64 128 256; do pngs+=("$root/src/res/icon/kapu-$size.png"); done
 
-le16() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 255)))"; }
+byte() { printf '%b' "\\x$(printf %02x $(($1 & 255)))"; }
+le16() { byte "$1"; byte $(($1 >> 8)); }
 le32() { le16 $(($1 & 65535)); le16 $(($1 >> 16 & 65535)); }
 # A PNG's width or height from its header (big-endian, at byte 16 or 20).
 png_dimension() { od -An -tu1 -j "$2" -N4 "$1" | awk '{print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4}'; }
@@ -26,7 +27,7 @@ trap 'rm -f "$tmp"' EXIT
     (( w <= 256 && h <= 256 )) || { echo "windows-icon: $png is larger than 256 pixels" >&2; exit 1; }
     bytes=$(stat -c %s "$png")
     # Width and height 0 stand for 256; no palette; 1 plane, 32 bits a pixel; size and place of the PNG.
-    printf "\\x$(printf %02x $((w & 255)))\\x$(printf %02x $((h & 255)))\\x00\\x00"
+    byte "$w"; byte "$h"; byte 0; byte 0
     le16 1; le16 32; le32 "$bytes"; le32 "$offset"
     offset=$((offset + bytes))
   done

@@ -67,10 +67,9 @@ bool CKAPUApp::InitInstance()
     // The frame goes away with its window; the view's destructor then stops the tone player.
     frame->setAttribute(Qt::WA_DeleteOnClose);
     m_pMainWnd = frame;
-    const std::optional<std::filesystem::path> folder = KeptPicturesFolder(m_options.pictures, [](const char* name) {
-        const char* value = std::getenv(name);
-        return std::string(value ? value : "");
-    });
+    const std::optional<std::filesystem::path> folder = KeptPicturesFolder(m_options.pictures, SystemPicturesDir());
+    if (!folder && !m_options.pictures)
+        std::fprintf(stderr, "kapu: the system names no Pictures folder: the pictures are not kept\n");
     if (folder) {
         m_keeper = std::make_unique<PictureKeeper>(*folder);
         // Reported on the keeper's thread; the view hears of it on this one.
@@ -84,9 +83,13 @@ bool CKAPUApp::InitInstance()
         });
     }
     frame->SetPictureKeeper(m_keeper.get());
-    m_endSignals = std::make_unique<EndSignals>([this] {
-        if (CMainFrame* shown = m_pMainWnd.data()) shown->EndSession();
-    });
+    m_endSignals = std::make_unique<EndSignals>(
+        [this] {
+            if (CMainFrame* shown = m_pMainWnd.data()) shown->EndSession();
+        },
+        [this] {
+            if (m_keeper) m_keeper->Finish(kLastPictureWait);
+        });
     if (m_options.stickyMouse) frame->ViewWidget()->SetButtonMode(ButtonMode::Sticky);
     // The sound device opens once the window is on the screen, so that it does not compete with it.
     const CChildView& view = frame->ViewWidget()->ChildView();
@@ -107,7 +110,8 @@ int CKAPUApp::ExitInstance(int loopResult)
     if (m_keeper) {
         m_keeper->SetReporter({});  // nobody is left to show what became of it
         if (!m_keeper->Finish(kLastPictureWait))
-            std::fprintf(stderr, "kapu: the last picture was not kept in %s in time\n", m_keeper->Folder().c_str());
+            std::fprintf(stderr, "kapu: the last picture was not kept in %s in time\n",
+                         reinterpret_cast<const char*>(m_keeper->Folder().u8string().c_str()));
     }
     m_endSignals.reset();
     return loopResult;

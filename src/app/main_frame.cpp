@@ -10,6 +10,7 @@
 #include <QStatusTipEvent>
 #include <QWindow>
 #include "lock/qt/child_lock.h"
+#include "lock/qt/way_out_touch.h"
 #include "res/menu.h"
 #include "res/qt/translations.h"
 #include "res/strings.h"
@@ -145,11 +146,15 @@ void CMainFrame::FillScreen()
     connect(m_lock.get(), &ChildLock::NoticeChanged, this, &CMainFrame::ShowLockNotice);
     m_view->SetTouchWatch([this] { m_lock->Touched(); }, [this] { m_lock->TouchesCancelled(); });
     ShowLockNotice();
-    m_view->FillScreen([this] { return qRound(m_statusBar->sizeHint().height() * devicePixelRatioF()); },
-                       [this] {
-                           m_leaving = true;
-                           OnCmdMsg(cmd::Exit);
-                       });
+    const auto leave = [this] {
+        m_leaving = true;
+        OnCmdMsg(cmd::Exit);
+    };
+    m_view->FillScreen([this] { return qRound(m_statusBar->sizeHint().height() * devicePixelRatioF()); }, leave);
+    m_wayOut = std::make_unique<WayOutTouch>(
+        this, m_statusBar,
+        WayOutTouch::Hooks{[this] { m_view->ChildView().KeepPictureForTouches(); },
+                           [this] { m_view->ChildView().TakeBackTouches(); }, leave});
 }
 
 void CMainFrame::ShowWindow()

@@ -17,6 +17,7 @@ class QStatusBar;
 namespace kapu {
 
 class ChildLock;
+class WayOutTouch;
 class PictureKeeper;
 class ChildViewWidget;
 class StatusLinePane;
@@ -50,6 +51,8 @@ public:
     FrameMode Mode() const { return m_mode; }
     // The child lock's hold on the desktop (null in the normal mode).
     const ChildLock* Lock() const { return m_lock.get(); }
+    // The child lock's way out by touch (null in the normal mode).
+    WayOutTouch* WayOut() const { return m_wayOut.get(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -71,6 +74,7 @@ private:
     FrameMode m_mode;
     bool m_shownOnce = false;
     std::unique_ptr<ChildLock> m_lock;  // child lock: keys, other screens, screen kept on
+    std::unique_ptr<WayOutTouch> m_wayOut;  // child lock: the way out by touch
     bool m_leaving = false;             // child lock: the way out was typed
 };
 

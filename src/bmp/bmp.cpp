@@ -156,22 +156,16 @@ int ReadInto(std::FILE* f, int width, int height, std::uint8_t* pixels)
 
 }  // namespace
 
-#if defined(_WIN32)
-int WriteBmp(int width, int height, const std::uint8_t* pixels, const char* fileName)
-{
-    if (width <= 0 || height <= 0) return -1;
-    ReplacingFile out(fileName);
-#else
-int WriteBmp(int width, int height, const std::uint8_t* pixels, const char* fileName)
+int WriteBmp(int width, int height, const std::uint8_t* pixels, const std::filesystem::path& fileName)
 {
     return WriteBmp(width, height, pixels, fileName, SystemFileSystem());
 }
 
-int WriteBmp(int width, int height, const std::uint8_t* pixels, const char* fileName, FileSystem& files)
+int WriteBmp(int width, int height, const std::uint8_t* pixels, const std::filesystem::path& fileName,
+             FileSystem& files)
 {
     if (width <= 0 || height <= 0) return -1;
     ReplacingFile out(fileName, ReplacingFile::Temporary::Unnamed, files);
-#endif
     std::FILE* f = out.Stream();
     if (!f) return -1;
     std::setvbuf(f, StreamBuffer(), _IOFBF, kStreamBuffer);
@@ -209,7 +203,7 @@ int WriteBmp(int width, int height, const std::uint8_t* pixels, const char* file
 
 // The buffer is cleared only where nothing was read into it: every outcome leaves exactly the bytes
 // a clear-then-read would, without writing the whole canvas twice on success.
-int ReadBmp(const char* fileName, int width, int height, std::uint8_t* pixels)
+int ReadBmp(const std::filesystem::path& fileName, int width, int height, std::uint8_t* pixels)
 {
     if (width <= 0 || height <= 0) return -1;
     std::FILE* f = OpenRegularFileForReading(fileName);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 
 namespace kapu {
 
@@ -46,17 +47,16 @@ int ReadInfoHeader(std::FILE* file, BmpInfoHeader& header);
 // multiple of four bytes. The old file is replaced only once the new one is complete on disk: on any
 // failure it is left as it was and -1 is returned. 0 on success. A link is written through; a read-only
 // file is not replaced. Nothing else is left in the folder, also when the process dies half-way.
-int WriteBmp(int width, int height, const std::uint8_t* pixels, const char* fileName);
-#if !defined(_WIN32)
+int WriteBmp(int width, int height, const std::uint8_t* pixels, const std::filesystem::path& fileName);
 // The same, with every change to the folder made through `files`.
-int WriteBmp(int width, int height, const std::uint8_t* pixels, const char* fileName, FileSystem& files);
-#endif
+int WriteBmp(int width, int height, const std::uint8_t* pixels, const std::filesystem::path& fileName,
+             FileSystem& files);
 
 // Reads a file of exactly width x height into pixels. 0 on success; -1 for a file that cannot be read
 // exactly as it was meant (another size, an unknown header or encoding, a colour index past the table,
 // transparency, a file cut short). After a failure the buffer holds zeros, except that rows stored one
 // by one keep the rows converted before the file ended or went wrong.
-int ReadBmp(const char* fileName, int width, int height, std::uint8_t* pixels);
+int ReadBmp(const std::filesystem::path& fileName, int width, int height, std::uint8_t* pixels);
 
 // ReadBmp on an open stream positioned at the start of the file (the buffer is zeroed first here too).
 int ReadBmpStream(std::FILE* file, int width, int height, std::uint8_t* pixels);

@@ -1,40 +1,59 @@
-// The seam every change a save makes to the disk goes through: the system's own calls in the program,
-// a recording in the tests that rebuild what a power cut may leave of a save.
+// The seam every change a save makes to the disk goes through: the system's own calls in the program
+// (bmp/posix/, bmp/windows/), a recording in the tests that rebuild what a power cut may leave of a save.
+// Files and folders are named by paths and handles, whatever the system calls them; a failure leaves its
+// reason in errno (EEXIST for a name that is taken, EOPNOTSUPP for what the system cannot do).
 #pragma once
 
-#if !defined(_WIN32)
-#include <sys/types.h>
-
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 
 namespace kapu {
 
 class FileSystem {
 public:
+    // An open file or folder, as the system numbers it.
+    using Handle = std::intptr_t;
+    static constexpr Handle kNoHandle = -1;
+
     virtual ~FileSystem() = default;
 
-    // As openat(2), write(2), fsync(2), fchmod(2), linkat(2), renameat(2), unlinkat(2) and close(2).
-    virtual int OpenAt(int folderFd, const char* name, int flags, mode_t mode) = 0;
-    virtual ssize_t Write(int fd, const void* data, std::size_t size) = 0;
-    virtual int Sync(int fd) = 0;
-    virtual int ChangeMode(int fd, mode_t mode) = 0;
-    virtual int LinkAt(int fromFolderFd, const char* from, int toFolderFd, const char* to, int flags) = 0;
-    virtual int RenameAt(int fromFolderFd, const char* from, int toFolderFd, const char* to) = 0;
-    virtual int UnlinkAt(int folderFd, const char* name, int flags) = 0;
-    virtual int Close(int fd) = 0;
+    // A folder to make, name and remove files in.
+    virtual Handle OpenFolder(const std::filesystem::path& folder) = 0;
+    // A new file in the folder, open for writing: without a name (where the system has such files) or
+    // with one that was free.
+    virtual Handle CreateUnnamed(Handle folder) = 0;
+    virtual Handle CreateNamed(Handle folder, const std::filesystem::path& name) = 0;
+    // As many bytes as were written, or -1.
+    virtual std::ptrdiff_t Write(Handle file, const void* data, std::size_t size) = 0;
+    // A file's data, or a folder's names, on the disk.
+    virtual bool Sync(Handle fileOrFolder) = 0;
+    // Gives an unnamed file a name in the folder (never over one that is taken).
+    virtual bool Link(Handle file, Handle folder, const std::filesystem::path& name) = 0;
+    // Moves a name to another, replacing what that names; on the disk once the folder is synced.
+    virtual bool Rename(Handle folder, const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    virtual bool Remove(Handle folder, const std::filesystem::path& name) = 0;
+    virtual bool Close(Handle fileOrFolder) = 0;
 
-    // A stream that writes to fd through Write and closes it through Close when it is closed. nullptr
-    // when none can be had; fd then stays open.
-    virtual std::FILE* StreamFor(int fd) = 0;
+    // Whether this process may write the file, and giving a new file the access rights of the one it is
+    // to replace: asked of the system, never recorded.
+    virtual bool MayWrite(const std::filesystem::path& file) = 0;
+    virtual void KeepAccessOf(const std::filesystem::path& original, Handle file) = 0;
+    // Whether the name in the folder is that file.
+    virtual bool Names(Handle folder, const std::filesystem::path& name, Handle file) = 0;
 
-    // True when each operation is no more than its system call, so that it may run in a child that
-    // shares this process's memory (no allocation, no locks).
-    virtual bool OnlySystemCalls() const = 0;
+    // A buffered stream whose writes reach the file; closing it leaves the file open. nullptr when none
+    // can be had.
+    virtual std::FILE* StreamFor(Handle file) = 0;
+
+    // Runs the steps so that nothing but a kill can stop them half-way: in a child process that shares
+    // this one's memory, where the system has such children, and that may then only make the system's
+    // calls (nothing allocated, no locks). Anywhere else, or for anything but the system's calls, here.
+    virtual void RunUninterrupted(void (*steps)(void* context), void* context) = 0;
 };
 
-// The system's own calls; streams are ordinary ones on the descriptor.
+// The system's own calls.
 FileSystem& SystemFileSystem();
 
 }  // namespace kapu
-#endif

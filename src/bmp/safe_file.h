@@ -3,15 +3,15 @@
 #pragma once
 
 #include <cstdio>
-#include <string>
+#include <filesystem>
 
 #include "bmp/file_system.h"
 
 namespace kapu {
 
 // Opens a regular file for reading ("rb"); nullptr for anything else (missing, a directory, a FIFO, a
-// device), without waiting on it.
-std::FILE* OpenRegularFileForReading(const char* fileName);
+// device), without waiting on it. Another program may still replace or remove the file meanwhile.
+std::FILE* OpenRegularFileForReading(const std::filesystem::path& fileName);
 
 // Writes a file beside its target and moves it into place at Commit(). Until then, and whenever
 // something fails, the target stays exactly as it was. The new contents go to a file without a name
@@ -25,40 +25,31 @@ public:
         Named,
     };
 
-#if defined(_WIN32)
-    explicit ReplacingFile(const char* target, Temporary kind = Temporary::Unnamed);
-#else
-    explicit ReplacingFile(const char* target, Temporary kind = Temporary::Unnamed,
+    explicit ReplacingFile(const std::filesystem::path& target, Temporary kind = Temporary::Unnamed,
                            FileSystem& files = SystemFileSystem());
-#endif
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
     // The stream to write to, or nullptr when no temporary file could be made (or the target is
     // something that may not be replaced: not a regular file, or one we may not write).
-    std::FILE* Stream() const { return m_file; }
+    std::FILE* Stream() const { return m_stream; }
     // Flushes, syncs to disk, moves the file into place and syncs the folder. False on any failure
     // before the move, which then leaves the target as it was.
     bool Commit();
 
 private:
     void Discard();
-#if !defined(_WIN32)
     bool Publish();
-#endif
 
-    std::string m_folder;      // where the target is, links followed
-    std::string m_targetName;  // its name in that folder
-    std::string m_temporary;   // the named temporary, once there is one
-    std::FILE* m_file = nullptr;
+    FileSystem* m_files;
+    std::filesystem::path m_targetName;  // the target's name in its folder, links followed
+    std::filesystem::path m_temporary;   // the named temporary, once there is one
+    std::FILE* m_stream = nullptr;
+    FileSystem::Handle m_file = FileSystem::kNoHandle;
+    FileSystem::Handle m_folder = FileSystem::kNoHandle;
     bool m_targetExisted = false;
-#if !defined(_WIN32)
-    FileSystem* m_files = nullptr;
-    int m_fd = -1;  // the stream's, for syncing and linking
-    int m_folderFd = -1;
     bool m_unnamed = false;
-#endif
 };
 
 }  // namespace kapu

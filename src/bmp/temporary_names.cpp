@@ -14,21 +14,30 @@ constexpr char kSuffixLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrs
 constexpr std::size_t kSuffixLength = 6;
 constexpr int kMostLinks = 40;  // as the system allows in one path
 
-bool IsSuffixLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+// Names are compared in the system's own characters (UTF-16 on Windows): a name in another script is
+// never converted, so it can never fail to be.
+using NameChar = fs::path::value_type;
+
+bool IsSuffixLetter(NameChar c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
 
 }  // namespace
 
-std::string TemporaryNameFor(const std::string& targetName)
+fs::path TemporaryNameFor(const fs::path& targetName)
 {
     static thread_local std::mt19937 rng{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, sizeof kSuffixLetters - 2);
-    std::string name = targetName + '.';
-    for (std::size_t i = 0; i < kSuffixLength; ++i) name += kSuffixLetters[pick(rng)];
+    fs::path::string_type name = targetName.native() + NameChar('.');
+    for (std::size_t i = 0; i < kSuffixLength; ++i) name += static_cast<NameChar>(kSuffixLetters[pick(rng)]);
     return name;
 }
 
-bool IsTemporaryNameOf(const std::string& fileName, const std::string& targetName)
+bool IsTemporaryNameOf(const fs::path& filePath, const fs::path& targetPath)
 {
+    const fs::path::string_type& fileName = filePath.native();
+    const fs::path::string_type& targetName = targetPath.native();
     if (fileName.size() != targetName.size() + 1 + kSuffixLength) return false;
     if (fileName.compare(0, targetName.size(), targetName) != 0 || fileName[targetName.size()] != '.') return false;
     for (std::size_t i = targetName.size() + 1; i < fileName.size(); ++i)
@@ -36,14 +45,14 @@ bool IsTemporaryNameOf(const std::string& fileName, const std::string& targetNam
     return true;
 }
 
-std::vector<std::string> StaleTemporaries(const fs::path& folder, const std::string& targetName)
+std::vector<fs::path> StaleTemporaries(const fs::path& folder, const fs::path& targetName)
 {
-    std::vector<std::string> names;
+    std::vector<fs::path> names;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code kind;
         if (!it->is_regular_file(kind) || it->is_symlink(kind)) continue;
-        std::string name = it->path().filename().string();
+        fs::path name = it->path().filename();
         if (IsTemporaryNameOf(name, targetName)) names.push_back(std::move(name));
     }
     return names;

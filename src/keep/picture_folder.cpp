@@ -60,27 +60,36 @@ std::optional<fs::path> PicturesDirFromUserDirs(std::string_view userDirs, const
     return found;
 }
 
-fs::path DesktopPicturesDir(const EnvironmentLookup& environment)
+std::optional<fs::path> DesktopPicturesDir(const EnvironmentLookup& environment)
 {
-    const std::string home = environment("HOME");
+    // A home that is not absolute would put the pictures wherever the program happened to start.
+    std::string home = environment("HOME");
+    if (home.empty() || home.front() != '/') home.clear();
     std::string config = environment("XDG_CONFIG_HOME");
-    if (config.empty() || config.front() != '/') config = home + "/.config";
-    std::ifstream file(fs::path(config) / "user-dirs.dirs");
+    if (config.empty() || config.front() != '/') config = home.empty() ? std::string() : home + "/.config";
     std::stringstream text;
-    if (file) text << file.rdbuf();
+    if (!config.empty()) {
+        std::ifstream file(fs::path(config) / "user-dirs.dirs");
+        if (file) text << file.rdbuf();
+    }
     const std::optional<fs::path> named = PicturesDirFromUserDirs(text.str(), home);
-    if (named && !SameFolder(*named, fs::path(home))) return *named;
+    if (named && (home.empty() || !SameFolder(*named, fs::path(home)))) return *named;
+    if (home.empty()) return std::nullopt;
     return fs::path(home) / "Pictures";
 }
 
 std::optional<fs::path> KeptPicturesFolder(const std::optional<std::string>& option,
-                                           const EnvironmentLookup& environment)
+                                           const std::optional<fs::path>& picturesDir)
 {
-    if (!option) return DesktopPicturesDir(environment) / kKeptPicturesFolderName;
+    if (!option) {
+        if (!picturesDir) return std::nullopt;
+        return *picturesDir / kKeptPicturesFolderName;
+    }
     if (*option == "none") return std::nullopt;
+    const fs::path named(std::u8string(option->begin(), option->end()));
     std::error_code ec;
-    const fs::path absolute = fs::absolute(fs::path(*option), ec);  // relative to the folder started in
-    return ec ? fs::path(*option) : absolute;
+    const fs::path absolute = fs::absolute(named, ec);  // relative to the folder started in
+    return ec ? named : absolute;
 }
 
 }  // namespace kapu

@@ -1,6 +1,7 @@
-// Where the pictures are kept: a folder "KAPU" in the desktop's Pictures folder, as the user's
-// user-dirs.dirs names it (in the desktop's language: ~/Bilder on a German desktop), ~/Pictures where it
-// names none or names the home folder itself.
+// Where the pictures are kept: a folder "KAPU" in the user's Pictures folder as the system names it. On
+// Linux the user-dirs.dirs file names it (in the desktop's language: ~/Bilder on a German desktop), and
+// ~/Pictures where it names none or names the home folder itself; on Windows the Pictures known folder,
+// wherever the user moved it. Never a relative folder: with no home there is none.
 #pragma once
 
 #include <filesystem>
@@ -21,12 +22,17 @@ std::optional<std::filesystem::path> PicturesDirFromUserDirs(std::string_view us
 using EnvironmentLookup = std::function<std::string(const char* name)>;
 
 // The desktop's Pictures folder: $XDG_CONFIG_HOME/user-dirs.dirs (~/.config/user-dirs.dirs when that is
-// not set), home/Pictures where that names none or names the home folder itself.
-std::filesystem::path DesktopPicturesDir(const EnvironmentLookup& environment);
+// not set), home/Pictures where that names none or names the home folder itself. Nothing where HOME is
+// not an absolute folder and the file names none.
+std::optional<std::filesystem::path> DesktopPicturesDir(const EnvironmentLookup& environment);
 
-// What --pictures asks for: the desktop's Pictures folder's KAPU (no option), none ("none"), or the
-// folder named. Nothing for "none".
+// The user's Pictures folder as this system names it (keep/posix/, keep/windows/); nothing when it
+// names none.
+std::optional<std::filesystem::path> SystemPicturesDir();
+
+// What --pictures (UTF-8) asks for: KAPU in the Pictures folder (no option), none ("none"), or the
+// folder named. Nothing for "none", and nothing for no option when there is no Pictures folder.
 std::optional<std::filesystem::path> KeptPicturesFolder(const std::optional<std::string>& option,
-                                                        const EnvironmentLookup& environment);
+                                                        const std::optional<std::filesystem::path>& picturesDir);
 
 }  // namespace kapu

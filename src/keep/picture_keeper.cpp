@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bmp/safe_file.h"
+#include "keep/local_time.h"
 #include "keep/picture_names.h"
 
 namespace kapu {
@@ -134,8 +135,11 @@ void PictureKeeper::State::Run()
         }
         const KeepResult result = Write(job);
         if (result.outcome == KeepResult::Outcome::Failed)
-            std::fprintf(stderr, "kapu: the picture could not be kept in %s: %s\n", folder.c_str(),
-                         result.error.c_str());
+        {
+            const std::u8string name = folder.u8string();
+            std::fprintf(stderr, "kapu: the picture could not be kept in %.*s: %s\n", static_cast<int>(name.size()),
+                         reinterpret_cast<const char*>(name.data()), result.error.c_str());
+        }
         {
             std::lock_guard report(reporting);
             if (reporter) reporter(result);
@@ -161,7 +165,7 @@ bool PictureKeeper::State::MakeFolder(std::string& error)
     }
     // What a keep that died half-way left where the system has no unnamed files.
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (IsKeptPictureTemporary(it->path().filename().string())) fs::remove(it->path(), ec);
+        if (IsKeptPictureTemporary(it->path().filename())) fs::remove(it->path(), ec);
     folderReady = true;
     return true;
 }
@@ -183,7 +187,7 @@ KeepResult PictureKeeper::State::Write(const Job& job)
     });
     const fs::path file = folder / name;
     errno = 0;
-    ReplacingFile out(file.c_str());
+    ReplacingFile out(file);
     if (!out.Stream()) {
         result.error = std::strerror(errno ? errno : EACCES);
         folderReady = false;
@@ -204,12 +208,7 @@ KeepResult PictureKeeper::State::Write(const Job& job)
 }
 
 PictureKeeper::PictureKeeper(fs::path folder, PngSettings settings)
-    : m_folder(std::move(folder)), m_state(std::make_shared<State>()), m_clock([] {
-          const std::time_t now = std::time(nullptr);
-          std::tm local{};
-          localtime_r(&now, &local);
-          return local;
-      })
+    : m_folder(std::move(folder)), m_state(std::make_shared<State>()), m_clock(&LocalTimeNow)
 {
     m_state->folder = m_folder;
     m_state->settings = settings;

@@ -25,8 +25,10 @@ std::string FreeKeptPictureName(const std::tm& local, const std::function<bool(c
     }
 }
 
-bool IsKeptPictureTemporary(const std::string& fileName)
+bool IsKeptPictureTemporary(const std::filesystem::path& name)
 {
+    const std::u8string utf8 = name.u8string();  // never a conversion that fails, whatever the script
+    const std::string fileName(utf8.begin(), utf8.end());
     // "dddd-dd-dd dd-dd-dd[ n].png" followed by ".XXXXXX": nothing else in the folder is touched.
     const std::size_t png = fileName.rfind(".png.");
     if (png == std::string::npos || !IsTemporaryNameOf(fileName, fileName.substr(0, png + 4))) return false;

@@ -18,6 +18,6 @@ std::string FreeKeptPictureName(const std::tm& local, const std::function<bool(c
 
 // Whether a file name is one of these names with a temporary's suffix (NAME.png.XXXXXX): what a keep
 // that could not finish may leave where the system has no unnamed files.
-bool IsKeptPictureTemporary(const std::string& fileName);
+bool IsKeptPictureTemporary(const std::filesystem::path& name);
 
 }  // namespace kapu

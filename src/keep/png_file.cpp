@@ -6,6 +6,8 @@
 #include <cstring>
 #include <memory>
 
+#include "bmp/safe_file.h"
+
 namespace kapu {
 namespace {
 
@@ -85,9 +87,9 @@ bool WritePng(std::FILE* file, const CanvasRef& canvas, const PngSettings& setti
     return ok;
 }
 
-bool ReadPng(const char* fileName, int& width, int& height, std::vector<std::uint8_t>& pixels)
+bool ReadPng(const std::filesystem::path& fileName, int& width, int& height, std::vector<std::uint8_t>& pixels)
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName, "rb"), &std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenRegularFileForReading(fileName), &std::fclose);
     if (!file) return false;
     PngState s;
     s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &s, OnError, OnWarning);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,6 @@ bool WritePng(std::FILE* file, const CanvasRef& canvas, const PngSettings& setti
 
 // Reads a whole 8-bit RGB or RGBA PNG file into canvas layout (bottom row first, blue first, alpha
 // dropped). False for anything else, or a file cut short or damaged.
-bool ReadPng(const char* fileName, int& width, int& height, std::vector<std::uint8_t>& pixels);
+bool ReadPng(const std::filesystem::path& fileName, int& width, int& height, std::vector<std::uint8_t>& pixels);
 
 }  // namespace kapu

@@ -7,14 +7,15 @@ namespace kapu {
 Shortcut ShortcutKeys::ShortcutOf(const HookedKey& key) const
 {
     const bool ctrl = m_leftCtrl || m_rightCtrl;
+    const bool alt = key.altDown || m_leftAlt || m_rightAlt;
     switch (key.virtualKey) {
     case vk::LeftWindows:
     case vk::RightWindows: return Shortcut::WindowsKey;
     case vk::Apps: return Shortcut::MenuKey;
-    case vk::Tab: return key.altDown ? Shortcut::AltTab : Shortcut::None;
-    case vk::Escape: return key.altDown ? Shortcut::AltEsc : ctrl ? Shortcut::CtrlEsc : Shortcut::None;
-    case vk::F4: return key.altDown ? Shortcut::AltF4 : Shortcut::None;
-    case vk::Space: return key.altDown ? Shortcut::AltSpace : Shortcut::None;
+    case vk::Tab: return alt ? Shortcut::AltTab : Shortcut::None;
+    case vk::Escape: return alt ? Shortcut::AltEsc : ctrl ? Shortcut::CtrlEsc : Shortcut::None;
+    case vk::F4: return alt ? Shortcut::AltF4 : Shortcut::None;
+    case vk::Space: return alt ? Shortcut::AltSpace : Shortcut::None;
     default: return Shortcut::None;
     }
 }
@@ -25,6 +26,9 @@ HookVerdict ShortcutKeys::Feed(const HookedKey& key, bool inFront)
     case vk::LeftControl:
     case vk::Control: m_leftCtrl = !key.up; break;
     case vk::RightControl: m_rightCtrl = !key.up; break;
+    case vk::LeftAlt:
+    case vk::Alt: m_leftAlt = !key.up; break;
+    case vk::RightAlt: m_rightAlt = !key.up; break;
     default: break;
     }
     if (key.virtualKey >= kKeys) return {};

@@ -16,13 +16,13 @@ namespace kapu {
 struct HookedKey {
     unsigned virtualKey;   // left and right keys told apart (0xA2, 0xA3 for Ctrl)
     bool up = false;       // released
-    bool altDown = false;  // Alt is held: the system says so with each key
+    bool altDown = false;  // Alt is held: the system says so with each key (not every system does)
 };
 
 enum class Shortcut { None, WindowsKey, AltTab, AltEsc, CtrlEsc, AltF4, AltSpace, MenuKey };
 
 struct HookVerdict {
-    bool take = false;               // the key goes to nobody
+    bool take = false;                // the key goes to nobody
     Shortcut taken = Shortcut::None;  // a shortcut's press taken now (not its repeats, not its release)
 };
 
@@ -30,8 +30,12 @@ class ShortcutKeys {
 public:
     // `inFront`: the lock's window is the one in front.
     HookVerdict Feed(const HookedKey& key, bool inFront);
-    // Ctrl was held before the first key came (the hook started late).
-    void CtrlHeld(bool held) { m_leftCtrl = held; }
+    // Ctrl or Alt was held before the first key came (the hook started late).
+    void ModifiersHeld(bool ctrl, bool alt)
+    {
+        m_leftCtrl = ctrl;
+        m_leftAlt = alt;
+    }
 
     // The shortcut's name for the lock's trace ("Alt+Tab").
     static const char* Name(Shortcut shortcut);
@@ -41,8 +45,11 @@ private:
 
     static constexpr unsigned kKeys = 256;
     std::bitset<kKeys> m_taken;  // keys whose press was taken and which are not yet released
+    // Ctrl and Alt as their own presses and releases said; the generic codes count as the left keys.
     bool m_leftCtrl = false;
     bool m_rightCtrl = false;
+    bool m_leftAlt = false;
+    bool m_rightAlt = false;
 };
 
 }  // namespace kapu

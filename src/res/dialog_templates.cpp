@@ -60,6 +60,21 @@ constexpr ControlTemplate kHowToPlayControls[] = {
      false},
     {ControlKind::GroupBox, -1, KAPU_TR_NOOP("HowToPlay", "元に戻す"), {300, 72, 66, 22}, false, false},
     {ControlKind::Static, -1, KAPU_TR_NOOP("HowToPlay", "Ctrl+Z, Alt+BS"), {306, 83, 56, 8}, false, false},
+    // For the parent: the child lock's two ways out.
+    {ControlKind::GroupBox, -1, KAPU_TR_NOOP("HowToPlay", "こどもロックを出るには（おとなの方へ）"), {6, 128, 360, 34}, false,
+     false},
+    {ControlKind::Static,
+     -1,
+     KAPU_TR_NOOP("HowToPlay", "キーボード: Ctrl と Shift を押したまま q u i t と押す"),
+     {12, 139, 348, 8},
+     false,
+     false},
+    {ControlKind::Static,
+     -1,
+     KAPU_TR_NOOP("HowToPlay", "タッチ: 左上と右下の角を2本の指で3秒押さえ、出てきた Q U I T をタップ"),
+     {12, 150, 348, 8},
+     false,
+     false},
 };
 constexpr ControlTemplate kAboutControls[] = {
     {ControlKind::Icon, -1, "", {12, 17, 20, 20}, false, false},
@@ -100,7 +115,7 @@ constexpr ControlTemplate kSettingsControls[] = {
 };
 
 constexpr DialogTemplate kHowToPlay{
-    IddHowToPlay, "HowToPlay", KAPU_TR_NOOP("HowToPlay", "遊び方"), "MS Shell Dlg", 8, 373, 134, kHowToPlayControls};
+    IddHowToPlay, "HowToPlay", KAPU_TR_NOOP("HowToPlay", "遊び方"), "MS Shell Dlg", 8, 373, 168, kHowToPlayControls};
 constexpr DialogTemplate kAbout{
     IddAboutBox, "About", KAPU_TR_NOOP("About", "バージョン情報 KAPU"), "MS UI Gothic", 9, 210, 78, kAboutControls};
 constexpr DialogTemplate kWindowSize{

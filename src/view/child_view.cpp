@@ -146,7 +146,7 @@ bool CChildView::OnCmdMsg(int id)
         RequestRepaint();
         return true;
     case cmd::OpenPictures:
-        if (m_keeper) m_services.OpenFolder(m_keeper->Folder().string());
+        if (m_keeper) m_services.OpenFolder(m_keeper->Folder());
         return true;
     default: return false;
     }

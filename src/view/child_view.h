@@ -56,6 +56,10 @@ public:
     void OnTouchMove(int id, int x, int y);
     void OnTouchUp(int id, int x, int y);
     void OnTouchCancel();
+    // The child lock's way out by touch (view/touch_take_back.cpp): the picture as it is now is kept when a
+    // try begins, and brought back, every touch stroke ended, when its two fingers have armed it.
+    void KeepPictureForTouches();
+    void TakeBackTouches();
     // Keyboard: true when the view consumed the key-down (no shortcut or menu then sees it).
     bool PreTranslateMessage(const KeyDown& key);
     void OnFunctionKey(const KeyDown& key);
@@ -139,6 +143,12 @@ private:
     Gesture m_gesture;
     TouchGestures m_touch;
     bool m_touchMovedLast = false;  // the status line shows a touch point's position rather than the mouse's
+    struct BeforeTouches {          // the picture a try of the way out by touch began on
+        std::vector<std::uint8_t> pixels;
+        std::optional<Bgr> fill;  // the canvas was all this colour
+        std::uint64_t version = 0;
+        bool fresh = false;  // nothing drawn on it since it was made fresh
+    } m_beforeTouches;
     FlipBook m_flipBook;
     bool m_playbackRecorded = false;  // the drawing the flip-book's frames replaced is in the history
     PictureHistory m_history;

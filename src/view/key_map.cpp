@@ -37,7 +37,8 @@ const NoteKey* FindNoteKey(unsigned virtualKey)
 
 unsigned NoteKeyFromX11Keycode(std::uint32_t keycode)
 {
-    // An X server's keycodes are the keyboard's scan codes plus 8 (Linux's input codes are set 1's).
+    // In the four rows an X server's keycodes are the keyboard's scan codes plus 8 (Linux's input codes
+    // are set 1's there).
     constexpr std::uint32_t kX11Offset = 8;
     return keycode >= kX11Offset ? NoteKeyFromScanCode(keycode - kX11Offset) : 0;
 }

@@ -1,6 +1,7 @@
 // Keys by their place on the keyboard, whatever the layout prints on them: the 40 note keys from the
-// keyboard's scan code (set 1, as Windows reports it; an X server's keycodes are the same codes plus 8),
-// and the Windows virtual keys the program has a meaning for.
+// keyboard's scan code (set 1, as Windows reports it; for these rows an X server's keycodes are the same
+// codes plus 8, while beyond them Linux's codes and set 1 part ways: JIS's ろ is 0x73 in set 1, 89 on
+// Linux), and the Windows virtual keys the program has a meaning for.
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,7 @@ namespace vk {
 inline constexpr unsigned Backspace = 0x08;
 inline constexpr unsigned Tab = 0x09;
 inline constexpr unsigned Control = 0x11;  // either Ctrl, where left and right are not told apart
+inline constexpr unsigned Alt = 0x12;      // either Alt, likewise
 inline constexpr unsigned Escape = 0x1B;
 inline constexpr unsigned Space = 0x20;
 inline constexpr unsigned Insert = 0x2D;
@@ -31,6 +32,8 @@ inline constexpr unsigned F11 = 0x7A;
 inline constexpr unsigned F12 = 0x7B;
 inline constexpr unsigned LeftControl = 0xA2;
 inline constexpr unsigned RightControl = 0xA3;
+inline constexpr unsigned LeftAlt = 0xA4;
+inline constexpr unsigned RightAlt = 0xA5;
 inline constexpr unsigned OemPlus = 0xBB;  // the key right of L on the Japanese layout
 inline constexpr unsigned OemComma = 0xBC;
 inline constexpr unsigned OemPeriod = 0xBE;

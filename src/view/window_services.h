@@ -2,6 +2,7 @@
 // provide a recording fake, so the view can be driven without a window.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -46,7 +47,7 @@ public:
     // The parent's commands: the picture on paper through the desktop's print dialog, and the folder the
     // pictures are kept in, in the desktop's file manager.
     virtual void PrintPicture(const CanvasRef& /*canvas*/) {}
-    virtual void OpenFolder(const std::string& /*folder*/) {}
+    virtual void OpenFolder(const std::filesystem::path& /*folder*/) {}
 };
 
 }  // namespace kapu

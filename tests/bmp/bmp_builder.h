@@ -1,6 +1,7 @@
 // Building BMP files byte by byte for tests.
 #pragma once
 
+#include <filesystem>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -61,14 +62,14 @@ struct BmpBytes {
         b.U16(static_cast<std::uint32_t>(bits));
         return b;
     }
-    void Save(const std::string& path) const
+    void Save(const std::filesystem::path& path) const
     {
         std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 };
 
-inline std::vector<std::uint8_t> ReadAll(const std::string& path)
+inline std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

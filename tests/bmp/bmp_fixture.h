@@ -13,16 +13,28 @@
 
 namespace kapu::test {
 
+// A fresh folder of its own under the system's temporary folder, "<prefix>-XXXXXX".
+inline std::filesystem::path MakeScratchFolder(const std::string& prefix)
+{
+    std::random_device seed;
+    std::mt19937 rng(seed());
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    for (;;) {
+        std::filesystem::path folder = base / (prefix + "-" + std::to_string(rng() % 1000000000u));
+        if (std::filesystem::create_directory(folder)) return folder;
+    }
+}
+
 class BmpTest : public ::testing::Test {
 protected:
-    BmpTest()
+    BmpTest() : dir(MakeScratchFolder("kapu-bmp")) {}
+    ~BmpTest() override
     {
-        char pattern[] = "/tmp/kapu-bmp-XXXXXX";
-        dir = mkdtemp(pattern);
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
     }
-    ~BmpTest() override { std::filesystem::remove_all(dir); }
 
-    std::string Path(const char* name) const { return (dir / name).string(); }
+    std::filesystem::path Path(const char* name) const { return dir / name; }
 
     static std::vector<std::uint8_t> RandomPixels(int w, int h, unsigned seed)
     {
@@ -39,7 +51,10 @@ protected:
     std::vector<std::string> FolderNames() const
     {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(dir)) {
+            const std::u8string name = e.path().filename().u8string();
+            names.emplace_back(name.begin(), name.end());
+        }
         std::sort(names.begin(), names.end());
         return names;
     }

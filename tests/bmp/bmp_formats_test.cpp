@@ -22,7 +22,7 @@ constexpr std::uint32_t kBitfields = 3;
 
 // The canvas after a read: its pixels on success, nothing on failure (after checking that a failure
 // left the buffer zero, as the callers rely on).
-std::optional<Pixels> Read(const std::string& path, int width, int height)
+std::optional<Pixels> Read(const std::filesystem::path& path, int width, int height)
 {
     Pixels buffer(static_cast<std::size_t>(width) * height * 3, 0x5A);
     if (ReadBmp(path.c_str(), width, height, buffer.data()) == 0) return buffer;

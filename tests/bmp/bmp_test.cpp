@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <filesystem>
 
 #include "bmp/bmp.h"
@@ -21,7 +19,7 @@ TEST_F(BmpTest, WritesTheExactLayoutAndReadsItBackAtEverySize)
 {
     for (const WindowSize size : g_windowSizes) {
         const auto pixels = RandomPixels(size.width, size.height, static_cast<unsigned>(size.width));
-        const std::string file = Path("KAPU1.BMP");
+        const fs::path file = Path("KAPU1.BMP");
         ASSERT_EQ(WriteBmp(size.width, size.height, pixels.data(), file.c_str()), 0);
         const auto bytes = ReadAll(file);
         const std::size_t rowSize = (static_cast<std::size_t>(size.width) * 3 + 3) / 4 * 4;
@@ -71,14 +69,13 @@ TEST_F(BmpTest, FailuresLeaveAZeroBuffer)
     BmpBytes jpeg = BmpBytes::Headers(8, 6, 24, 0, 54, 4);  // JPEG inside
     jpeg.Zeros(8 * 3 * 6);
     jpeg.Save(Path("jpeg.BMP"));
-    fs::create_directory(Path("dir.BMP"));
-    mkfifo(Path("fifo.BMP").c_str(), 0600);  // opening it must not wait for a writer
+    fs::create_directory(Path("dir.BMP"));  // a FIFO and a device: the system's own tests
     struct Case {
         const char* file;
         int w, h;
     };
     const Case cases[] = {{"missing.BMP", 8, 6}, {"ok.BMP", 6, 8},   {"ok.BMP", 8, 5},  {"topdown.BMP", 8, 6},
-                          {"64.BMP", 8, 6},      {"jpeg.BMP", 8, 6}, {"dir.BMP", 8, 6}, {"fifo.BMP", 8, 6}};
+                          {"64.BMP", 8, 6},      {"jpeg.BMP", 8, 6}, {"dir.BMP", 8, 6}};
     for (const Case& c : cases) {
         std::vector<std::uint8_t> buffer(static_cast<std::size_t>(c.w) * c.h * 3, 0x77);
         EXPECT_EQ(ReadBmp(Path(c.file).c_str(), c.w, c.h, buffer.data()), -1) << c.file;
@@ -175,7 +172,7 @@ TEST_F(BmpTest, CutInTheTenthRowKeepsNineRowsAndExtraBytesAreIgnored)
     for (int width : {600, 750}) {  // read in place, and through the row buffer
         const int height = 20;
         const auto pixels = RandomPixels(width, height, 4);
-        const std::string file = Path("cut.BMP");
+        const fs::path file = Path("cut.BMP");
         ASSERT_EQ(WriteBmp(width, height, pixels.data(), file.c_str()), 0);
         auto bytes = ReadAll(file);
         const std::size_t rowSize = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;

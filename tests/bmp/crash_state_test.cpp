@@ -42,7 +42,7 @@ protected:
     static std::vector<std::string> Names(const fs::path& folder)
     {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(test::Text(entry.path().filename()));
         std::sort(names.begin(), names.end());
         return names;
     }

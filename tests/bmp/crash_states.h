@@ -3,9 +3,7 @@
 // point of them. The crash model is written down at ForEachCrashState.
 #pragma once
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -29,18 +27,25 @@ namespace kapu::test {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// A name as UTF-8, for the messages.
+inline std::string Text(const std::filesystem::path& name)
+{
+    const std::u8string utf8 = name.u8string();
+    return std::string(utf8.begin(), utf8.end());
+}
+
 // One change to the folder as the disk sees it. Files are numbered: first those the folder held
 // before, in the order of their names, then those the save creates.
 struct FolderOperation {
     enum class Kind { Create, Write, SyncFile, Link, Rename, Unlink, SyncFolder };
     Kind kind = Kind::Create;
-    int file = -1;           // the file created, written, synced or linked
-    std::string name;        // the name created (none for an unnamed file), linked, renamed or removed
-    std::string to;          // a rename's new name
+    int file = -1;                 // the file created, written, synced or linked
+    std::filesystem::path name;    // the name created (none for an unnamed file), linked, renamed or removed
+    std::filesystem::path to;      // a rename's new name
     std::size_t offset = 0;  // where a write goes
     Bytes bytes;             // what it writes
 
-    static FolderOperation Make(Kind kind, int file = -1, std::string name = {}, std::string to = {})
+    static FolderOperation Make(Kind kind, int file = -1, std::filesystem::path name = {}, std::filesystem::path to = {})
     {
         FolderOperation op;
         op.kind = kind;
@@ -58,194 +63,192 @@ struct FolderOperation {
     {
         const std::string f = "file " + std::to_string(file);
         switch (kind) {
-        case Kind::Create: return "create " + f + (name.empty() ? " without a name" : " as " + name);
+        case Kind::Create: return "create " + f + (name.empty() ? " without a name" : " as " + Text(name));
         case Kind::Write:
             return "write " + std::to_string(bytes.size()) + " bytes at " + std::to_string(offset) + " of " + f;
         case Kind::SyncFile: return "sync " + f;
-        case Kind::Link: return "link " + f + " as " + name;
-        case Kind::Rename: return "rename " + name + " to " + to;
-        case Kind::Unlink: return "remove " + name;
+        case Kind::Link: return "link " + f + " as " + Text(name);
+        case Kind::Rename: return "rename " + Text(name) + " to " + Text(to);
+        case Kind::Unlink: return "remove " + Text(name);
         case Kind::SyncFolder: return "sync the folder";
         }
         return {};
     }
 };
 
-// Does each operation for real and records those that change the folder. Only one folder is watched:
-// a save into any other fails the test.
+// Does each operation for real, through the system's own calls (those of the system the test runs on),
+// and records those that change the folder. Only one folder is watched: a save into any other fails the
+// test.
 class RecordingFileSystem final : public FileSystem {
 public:
-    // Without unnamed files it refuses O_TMPFILE as a file system that has none does.
+    // Without unnamed files it refuses them as a file system that has none does.
     RecordingFileSystem(std::filesystem::path folder, bool unnamedFiles)
         : m_folder(std::move(folder)), m_unnamedFiles(unnamedFiles)
     {
-        std::set<std::string> names;
+        std::set<std::filesystem::path> names;
         for (const auto& entry : std::filesystem::directory_iterator(m_folder))
-            if (entry.is_regular_file()) names.insert(entry.path().filename().string());
-        for (const std::string& name : names) {
+            if (entry.is_regular_file()) names.insert(entry.path().filename());
+        for (const std::filesystem::path& name : names) {
             std::ifstream in(m_folder / name, std::ios::binary);
             m_before.push_back({name, Bytes(std::istreambuf_iterator<char>(in), {})});
             m_names[name] = m_fileCount++;
         }
     }
-
     // The folder's files before the save, by number.
-    const std::vector<std::pair<std::string, Bytes>>& Before() const { return m_before; }
+    const std::vector<std::pair<std::filesystem::path, Bytes>>& Before() const { return m_before; }
     int FileCount() const { return m_fileCount; }
     const std::vector<FolderOperation>& Operations() const { return m_operations; }
 
-    int OpenAt(int folderFd, const char* name, int flags, mode_t mode) override
+    Handle OpenFolder(const std::filesystem::path& folder) override
     {
-        const bool unnamed = (flags & O_TMPFILE) == O_TMPFILE;
-        if (unnamed && !m_unnamedFiles) {
+        const Handle handle = m_system.OpenFolder(folder);
+        if (handle == kNoHandle) return handle;
+        EXPECT_TRUE(std::filesystem::equivalent(folder, m_folder)) << "a folder outside the test: " << folder;
+        m_handles[handle] = Open{true, -1, 0};
+        return handle;
+    }
+    Handle CreateUnnamed(Handle folder) override
+    {
+        if (!m_unnamedFiles) {
             errno = EOPNOTSUPP;
-            return -1;
+            return kNoHandle;
         }
-        const int fd = ::openat(folderFd, name, flags, mode);
-        if (fd < 0) return fd;
-        if (!unnamed && (flags & O_DIRECTORY)) {
-            EXPECT_TRUE(std::filesystem::equivalent(name, m_folder)) << "a folder outside the test: " << name;
-            m_handles[fd] = Handle{true, -1, 0};
-            return fd;
-        }
-        EXPECT_TRUE(IsOurFolder(folderFd));
-        if (unnamed || (flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL)) {
-            const int file = m_fileCount++;
-            m_operations.push_back(FolderOperation::Make(FolderOperation::Kind::Create, file, unnamed ? "" : name));
-            if (!unnamed) m_names[name] = file;
-            m_handles[fd] = Handle{false, file, 0};
-        } else {
-            ADD_FAILURE() << "the save opened a file it did not make: " << name;
-        }
-        return fd;
+        return Created(folder, m_system.CreateUnnamed(folder), {});
     }
-
-    ssize_t Write(int fd, const void* data, std::size_t size) override
+    Handle CreateNamed(Handle folder, const std::filesystem::path& name) override
     {
-        const ssize_t written = ::write(fd, data, size);
-        Handle& handle = m_handles.at(fd);
-        if (written > 0) {
-            const auto* bytes = static_cast<const std::uint8_t*>(data);
-            FolderOperation write = FolderOperation::Make(FolderOperation::Kind::Write, handle.file);
-            write.offset = handle.position;
-            write.bytes.assign(bytes, bytes + written);
-            m_operations.push_back(std::move(write));
-            handle.position += static_cast<std::size_t>(written);
+        return Created(folder, m_system.CreateNamed(folder, name), name);
+    }
+    // The save writes through StreamFor's stream: its bytes are recorded and written when it syncs.
+    std::ptrdiff_t Write(Handle file, const void* data, std::size_t size) override
+    {
+        ADD_FAILURE() << "a write past the stream";
+        return m_system.Write(file, data, size);
+    }
+    bool Sync(Handle fileOrFolder) override
+    {
+        const Open& open = m_handles.at(fileOrFolder);
+        if (!open.folder && !WriteStreamed(fileOrFolder)) return false;
+        if (!m_system.Sync(fileOrFolder)) return false;
+        m_operations.push_back(open.folder ? FolderOperation::Make(FolderOperation::Kind::SyncFolder)
+                                           : FolderOperation::Make(FolderOperation::Kind::SyncFile, open.file));
+        return true;
+    }
+    bool Link(Handle file, Handle folder, const std::filesystem::path& name) override
+    {
+        if (!m_system.Link(file, folder, name)) return false;
+        EXPECT_TRUE(IsOurFolder(folder));
+        const auto open = m_handles.find(file);
+        if (open == m_handles.end() || open->second.folder) {
+            ADD_FAILURE() << "a link from a file the test does not know: " << name;
+            return true;
         }
-        return written;
+        m_operations.push_back(FolderOperation::Make(FolderOperation::Kind::Link, open->second.file, name));
+        m_names[name] = open->second.file;
+        return true;
     }
-
-    int Sync(int fd) override
+    bool Rename(Handle folder, const std::filesystem::path& from, const std::filesystem::path& to) override
     {
-        const int result = ::fsync(fd);
-        const Handle& handle = m_handles.at(fd);
-        if (result == 0)
-            m_operations.push_back(handle.folder ? FolderOperation::Make(FolderOperation::Kind::SyncFolder)
-                                                 : FolderOperation::Make(FolderOperation::Kind::SyncFile, handle.file));
-        return result;
-    }
-
-    int ChangeMode(int fd, mode_t mode) override { return ::fchmod(fd, mode); }  // no part of the model
-
-    int LinkAt(int fromFolderFd, const char* from, int toFolderFd, const char* to, int flags) override
-    {
-        const int result = ::linkat(fromFolderFd, from, toFolderFd, to, flags);
-        if (result != 0) return result;
-        EXPECT_TRUE(IsOurFolder(toFolderFd));
-        // The file is named by its descriptor: directly, or as seen through /proc.
-        constexpr std::string_view kProc = "/proc/self/fd/";
-        const int fd = (flags & AT_EMPTY_PATH)                     ? fromFolderFd
-                       : std::string_view(from).starts_with(kProc) ? std::stoi(std::string(from).substr(kProc.size()))
-                                                                   : -1;
-        const auto handle = m_handles.find(fd);
-        if (handle == m_handles.end() || handle->second.folder) {
-            ADD_FAILURE() << "a link from a file the test does not know: " << from;
-            return result;
-        }
-        m_operations.push_back(FolderOperation::Make(FolderOperation::Kind::Link, handle->second.file, to));
-        m_names[to] = handle->second.file;
-        return result;
-    }
-
-    int RenameAt(int fromFolderFd, const char* from, int toFolderFd, const char* to) override
-    {
-        const int result = ::renameat(fromFolderFd, from, toFolderFd, to);
-        if (result != 0) return result;
-        EXPECT_TRUE(IsOurFolder(fromFolderFd) && IsOurFolder(toFolderFd));
+        if (!m_system.Rename(folder, from, to)) return false;
+        EXPECT_TRUE(IsOurFolder(folder));
         m_operations.push_back(FolderOperation::Make(FolderOperation::Kind::Rename, -1, from, to));
         m_names[to] = m_names.at(from);
         m_names.erase(from);
-        return result;
+        return true;
     }
-
-    int UnlinkAt(int folderFd, const char* name, int flags) override
+    bool Remove(Handle folder, const std::filesystem::path& name) override
     {
-        const int result = ::unlinkat(folderFd, name, flags);
-        if (result != 0) return result;
-        EXPECT_TRUE(IsOurFolder(folderFd));
+        if (!m_system.Remove(folder, name)) return false;
+        EXPECT_TRUE(IsOurFolder(folder));
         m_operations.push_back(FolderOperation::Make(FolderOperation::Kind::Unlink, -1, name));
         m_names.erase(name);
-        return result;
+        return true;
+    }
+    bool Close(Handle fileOrFolder) override
+    {
+        m_handles.erase(fileOrFolder);
+        std::erase_if(m_streams, [fileOrFolder](const auto& stream) { return stream.second == fileOrFolder; });
+        return m_system.Close(fileOrFolder);
     }
 
-    int Close(int fd) override
+    bool MayWrite(const std::filesystem::path& file) override { return m_system.MayWrite(file); }
+    void KeepAccessOf(const std::filesystem::path& original, Handle file) override  // no part of the model
     {
-        m_handles.erase(fd);
-        return ::close(fd);
+        m_system.KeepAccessOf(original, file);
+    }
+    bool Names(Handle folder, const std::filesystem::path& name, Handle file) override
+    {
+        return m_system.Names(folder, name, file);
     }
 
-    // A stream over Write and Close, buffered as an ordinary one: the same writes reach the file.
-    std::FILE* StreamFor(int fd) override
+    // A scratch file stands in for the file until it is synced: whatever a system's streams are, the
+    // bytes then reach the file through Write in the pieces the save's stream writes. The save closes
+    // the stream, which takes the scratch file away.
+    std::FILE* StreamFor(Handle file) override
     {
-        auto* cookie = new Cookie{this, fd};
-        const cookie_io_functions_t io{nullptr, &CookieWrite, nullptr, &CookieClose};
-        std::FILE* stream = fopencookie(cookie, "wb", io);
-        if (!stream) delete cookie;
+        std::FILE* stream = std::tmpfile();
+        if (stream) m_streams[stream] = file;
         return stream;
     }
-
-    bool OnlySystemCalls() const override { return false; }
+    void RunUninterrupted(void (*steps)(void* context), void* context) override { steps(context); }
 
 private:
-    struct Handle {
+    struct Open {
         bool folder = false;
         int file = -1;
         std::size_t position = 0;
     };
-    struct Cookie {
-        RecordingFileSystem* files;
-        int fd;
-    };
-    static ssize_t CookieWrite(void* cookie, const char* data, std::size_t size)
+    // As the picture writer's stream buffer hands its bytes on.
+    static constexpr std::size_t kStreamPiece = std::size_t{256} << 10;
+
+    Handle Created(Handle folder, Handle file, const std::filesystem::path& name)
     {
-        const auto* c = static_cast<Cookie*>(cookie);
-        const ssize_t written = c->files->Write(c->fd, data, size);
-        return written < 0 ? 0 : written;
+        if (file == kNoHandle) return file;
+        EXPECT_TRUE(IsOurFolder(folder));
+        const int number = m_fileCount++;
+        m_operations.push_back(FolderOperation::Make(FolderOperation::Kind::Create, number, name));
+        if (!name.empty()) m_names[name] = number;
+        m_handles[file] = Open{false, number, 0};
+        return file;
     }
-    static int CookieClose(void* cookie)
+    bool WriteStreamed(Handle file)
     {
-        const auto* c = static_cast<Cookie*>(cookie);
-        const int result = c->files->Close(c->fd);
-        delete c;
-        return result;
+        Open& open = m_handles.at(file);
+        for (auto& [stream, handle] : m_streams) {
+            if (handle != file) continue;
+            // Flushed by the save, which closes it only after the sync.
+            std::vector<std::uint8_t> piece(kStreamPiece);
+            std::fseek(stream, static_cast<long>(open.position), SEEK_SET);
+            for (std::size_t got; (got = std::fread(piece.data(), 1, piece.size(), stream)) > 0;) {
+                if (m_system.Write(file, piece.data(), got) != static_cast<std::ptrdiff_t>(got)) return false;
+                FolderOperation write = FolderOperation::Make(FolderOperation::Kind::Write, open.file);
+                write.offset = open.position;
+                write.bytes.assign(piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(got));
+                m_operations.push_back(std::move(write));
+                open.position += got;
+            }
+        }
+        return true;
     }
-    bool IsOurFolder(int fd) const
+    bool IsOurFolder(Handle handle) const
     {
-        const auto handle = m_handles.find(fd);
-        return handle != m_handles.end() && handle->second.folder;
+        const auto open = m_handles.find(handle);
+        return open != m_handles.end() && open->second.folder;
     }
 
+    FileSystem& m_system = SystemFileSystem();
     std::filesystem::path m_folder;
     bool m_unnamedFiles;
-    std::vector<std::pair<std::string, Bytes>> m_before;
-    std::map<std::string, int> m_names;  // as the folder is now
+    std::vector<std::pair<std::filesystem::path, Bytes>> m_before;
+    std::map<std::filesystem::path, int> m_names;  // as the folder is now
     int m_fileCount = 0;
-    std::map<int, Handle> m_handles;
+    std::map<Handle, Open> m_handles;
+    std::map<std::FILE*, Handle> m_streams;
     std::vector<FolderOperation> m_operations;
 };
 
 // A folder after a power cut: each name with its file's contents.
-using CrashedFolder = std::map<std::string, const Bytes*>;
+using CrashedFolder = std::map<std::filesystem::path, const Bytes*>;
 
 // The crash model, that of a journaling file system in ordered mode (ext4 as Debian sets it up):
 // - A name change (creating a file with a name, a link, a rename, a removal) reaches the disk whole
@@ -274,7 +277,7 @@ inline CrashStateCount ForEachCrashState(const RecordingFileSystem& recording,
     using Kind = FolderOperation::Kind;
     const std::vector<FolderOperation>& ops = recording.Operations();
     const int files = recording.FileCount();
-    std::set<std::map<std::string, std::pair<std::size_t, std::size_t>>> seen;  // name: size and hash
+    std::set<std::map<std::filesystem::path, std::pair<std::size_t, std::size_t>>> seen;  // name: size and hash
     std::size_t ways = 0;
     for (std::size_t cut = 0; cut <= ops.size(); ++cut) {
         std::vector<std::size_t> nameChanges;
@@ -336,7 +339,7 @@ inline CrashStateCount ForEachCrashState(const RecordingFileSystem& recording,
         std::vector<std::size_t> choice(files, 0);
         for (bool more = true; more;) {
             for (std::size_t kept = durableNames; kept <= nameChanges.size(); ++kept) {
-                std::map<std::string, int> names;
+                std::map<std::filesystem::path, int> names;
                 for (int f = 0; f < static_cast<int>(recording.Before().size()); ++f)
                     names[recording.Before()[f].first] = f;
                 for (std::size_t k = 0; k < kept; ++k) {
@@ -349,7 +352,7 @@ inline CrashStateCount ForEachCrashState(const RecordingFileSystem& recording,
                     }
                 }
                 CrashedFolder folder;
-                std::map<std::string, std::pair<std::size_t, std::size_t>> key;
+                std::map<std::filesystem::path, std::pair<std::size_t, std::size_t>> key;
                 std::string how = "power cut " + (cut == 0 ? std::string("before the first operation")
                                                            : "after operation " + std::to_string(cut) + " (" +
                                                                  ops[cut - 1].Describe() + ")");

@@ -1,18 +1,9 @@
-// Saving a picture: the slot holds the old picture or the new one, whole, whatever happens to the
-// saving process, and no temporary file outlives a save.
+// Saving a picture, on every system: the slot holds the old picture or the new one, and no temporary
+// file outlives a save. The system's own cases (signals, permissions, open files) are in its folder.
 #include <gtest/gtest.h>
 
-#include <grp.h>
-#include <pwd.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
+#include <algorithm>
 #include <filesystem>
-#include <random>
 
 #include "bmp/bmp.h"
 #include "bmp/bmp_builder.h"
@@ -28,137 +19,35 @@ using test::BmpTest;
 using test::ReadAll;
 using Names = std::vector<std::string>;
 
-// Waits for every child and grandchild: a save killed in its last step leaves a helper process that
-// finishes the step, and this process adopts it.
-void WaitForAllChildren()
+// Where a named temporary is asked for (or is all the system has), it appears beside the slot while
+// the save writes and is gone after it; a save given up leaves the old picture and nothing else.
+TEST_F(BmpTest, ANamedTemporaryIsGoneAfterTheSave)
 {
-    while (waitpid(-1, nullptr, 0) > 0) {
+    const fs::path file = Path("KAPU1.BMP");
+    {
+        ReplacingFile named(file, ReplacingFile::Temporary::Named);
+        ASSERT_NE(named.Stream(), nullptr);
+        std::fputs("named", named.Stream());
+        const Names during = FolderNames();
+        ASSERT_EQ(during.size(), 1u);
+        EXPECT_TRUE(IsTemporaryNameOf(fs::path(during[0]), "KAPU1.BMP")) << during[0];
+        ASSERT_TRUE(named.Commit());
     }
-}
-
-// A save that fails part-way (the file-size limit, in a child process) leaves the old picture exactly
-// as it was and no temporary file behind.
-TEST_F(BmpTest, AFailedSaveKeepsTheOldPicture)
-{
-    const auto old = RandomPixels(600, 400, 5), fresh = RandomPixels(600, 400, 6);
-    const std::string file = Path("KAPU2.BMP");
-    ASSERT_EQ(WriteBmp(600, 400, old.data(), file.c_str()), 0);
-    const auto before = ReadAll(file);
-
-    for (const auto kind : {ReplacingFile::Temporary::Unnamed, ReplacingFile::Temporary::Named}) {
-        const pid_t child = fork();
-        if (child == 0) {
-            std::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG instead of killing us
-            rlimit limit{300000, 300000};
-            setrlimit(RLIMIT_FSIZE, &limit);
-            if (kind == ReplacingFile::Temporary::Unnamed)
-                _exit(WriteBmp(600, 400, fresh.data(), file.c_str()) == -1 ? 0 : 1);
-            bool failed = false;
-            {
-                ReplacingFile out(file.c_str(), kind);
-                failed = !out.Stream();
-                for (int y = 0; y < 400 && !failed; ++y)
-                    failed = std::fwrite(fresh.data() + y * 1800, 1800, 1, out.Stream()) != 1;
-                failed = failed || !out.Commit();
-            }
-            _exit(failed ? 0 : 1);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "the save should report failure";
-        EXPECT_EQ(ReadAll(file), before);
-        EXPECT_EQ(FolderNames(), Names{"KAPU2.BMP"});
-    }
-
-    fs::create_directory(Path("KAPU3.BMP"));  // directories are not replaced
-    EXPECT_EQ(WriteBmp(600, 400, fresh.data(), Path("KAPU3.BMP").c_str()), -1);
-    EXPECT_TRUE(fs::is_directory(Path("KAPU3.BMP")));
-    EXPECT_EQ(FolderNames(), (Names{"KAPU2.BMP", "KAPU3.BMP"}));
-}
-
-// The user's own read-only picture stays as it is, although its folder would let a rename replace it.
-// Root may write anything, so as root the save runs in a child that has become an ordinary user.
-TEST_F(BmpTest, AReadOnlyPictureIsNotReplaced)
-{
-    const auto old = RandomPixels(60, 40, 11), fresh = RandomPixels(60, 40, 12);
-    const std::string file = Path("KAPU1.BMP");
-    ASSERT_EQ(WriteBmp(60, 40, old.data(), file.c_str()), 0);
-    const auto before = ReadAll(file);
-    ASSERT_EQ(chmod(file.c_str(), 0444), 0);
-    const auto refused = [&] { return WriteBmp(60, 40, fresh.data(), file.c_str()) == -1 && ReadAll(file) == before; };
-    if (geteuid() != 0) {
-        EXPECT_TRUE(refused());
-        return;
-    }
-    const passwd* nobody = getpwnam("nobody");
-    const uid_t uid = nobody ? nobody->pw_uid : 65534;
-    const gid_t gid = nobody ? nobody->pw_gid : 65534;
-    ASSERT_EQ(chown(dir.c_str(), uid, gid), 0);
-    ASSERT_EQ(chown(file.c_str(), uid, gid), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0 || geteuid() == 0) _exit(2);
-        _exit(refused() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << (WEXITSTATUS(status) == 2 ? "could not become an ordinary user"
-                                                                   : "the read-only picture was replaced");
-}
-
-// Saves killed at random moments: the slot always holds one whole picture, the old or the new, and
-// nothing else is left in the folder.
-TEST_F(BmpTest, ASaveKilledAtAnyMomentLeavesAWholePictureAndNothingElse)
-{
-    const auto a = RandomPixels(600, 400, 8), b = RandomPixels(600, 400, 9);
-    const std::string file = Path("KAPU1.BMP");
-    ASSERT_EQ(WriteBmp(600, 400, a.data(), file.c_str()), 0);
-    const auto bytesA = ReadAll(file);
-    ASSERT_EQ(WriteBmp(600, 400, b.data(), file.c_str()), 0);
-    const auto bytesB = ReadAll(file);
-    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
-    std::mt19937 rng(10);
-    for (int run = 0; run < 30; ++run) {
-        const pid_t child = fork();
-        if (child == 0) {
-            for (int i = 0;; ++i) WriteBmp(600, 400, (i % 2 ? a : b).data(), file.c_str());
-        }
-        usleep(static_cast<useconds_t>(rng() % 40000));
-        kill(child, SIGKILL);
-        WaitForAllChildren();
-        const auto now = ReadAll(file);
-        ASSERT_TRUE(now == bytesA || now == bytesB) << "run " << run << ": " << now.size() << " bytes";
-        ASSERT_EQ(FolderNames(), Names{"KAPU1.BMP"}) << "run " << run;
-    }
-    prctl(PR_SET_CHILD_SUBREAPER, 0);
-}
-
-// Until it is complete, the new picture has no name: nothing appears beside the slot during a save.
-// Where only a named temporary can be had, it appears beside the slot and is gone after the save.
-TEST_F(BmpTest, TheNewPictureHasNoNameUntilItIsComplete)
-{
-    const std::string file = Path("KAPU1.BMP");
-    const char text[] = "whole";
-    for (const bool exists : {false, true}) {
-        ReplacingFile unnamed(file.c_str());
-        ASSERT_NE(unnamed.Stream(), nullptr);
-        std::fputs(text, unnamed.Stream());
-        EXPECT_EQ(FolderNames(), exists ? Names{"KAPU1.BMP"} : Names{});
-        ASSERT_TRUE(unnamed.Commit());
-        EXPECT_EQ(FolderNames(), Names{"KAPU1.BMP"});
-        EXPECT_EQ(ReadAll(file).size(), sizeof text - 1);
-    }
-    ReplacingFile named(file.c_str(), ReplacingFile::Temporary::Named);
-    ASSERT_NE(named.Stream(), nullptr);
-    std::fputs("named", named.Stream());
-    const Names during = FolderNames();
-    ASSERT_EQ(during.size(), 2u);
-    EXPECT_TRUE(IsTemporaryNameOf(during[1], "KAPU1.BMP")) << during[1];
-    ASSERT_TRUE(named.Commit());
     EXPECT_EQ(FolderNames(), Names{"KAPU1.BMP"});
     EXPECT_EQ(ReadAll(file).size(), 5u);
+    {
+        ReplacingFile abandoned(file, ReplacingFile::Temporary::Named);
+        ASSERT_NE(abandoned.Stream(), nullptr);
+        std::fputs("abandoned", abandoned.Stream());
+    }
+    EXPECT_EQ(FolderNames(), Names{"KAPU1.BMP"});
+    EXPECT_EQ(ReadAll(file).size(), 5u);
+
+    const auto pixels = RandomPixels(8, 8, 15);
+    fs::create_directory(Path("KAPU3.BMP"));  // directories are not replaced
+    EXPECT_EQ(WriteBmp(8, 8, pixels.data(), Path("KAPU3.BMP")), -1);
+    EXPECT_TRUE(fs::is_directory(Path("KAPU3.BMP")));
+    EXPECT_EQ(FolderNames(), (Names{"KAPU1.BMP", "KAPU3.BMP"}));
 }
 
 // Temporaries that a save which died left behind go at the next save to the same picture; nothing
@@ -166,52 +55,19 @@ TEST_F(BmpTest, TheNewPictureHasNoNameUntilItIsComplete)
 TEST_F(BmpTest, TheNextSaveRemovesTemporariesLeftBehind)
 {
     const Names stale = {"KAPU1.BMP.a1B2c3", "KAPU1.BMP.ZZZZZZ"};
+    // No two names here differ only in case: some file systems would take them for one.
     const Names others = {"KAPU1.BMP.abc12", "KAPU1.BMP.abc1234", "KAPU1.BMP.abc-23", "KAPU1.BMP.tmp",
-                          "KAPU1.BMPX",      "KAPU2.BMP.a1B2c3",  "kapu1.bmp.a1B2c3", "notes.txt"};
+                          "KAPU1.BMPX",      "KAPU2.BMP.a1B2c3",  "notes.txt"};
     for (const Names& names : {stale, others})
         for (const std::string& name : names) test::BmpBytes{{1, 2, 3}}.Save(Path(name.c_str()));
     fs::create_directory(Path("KAPU1.BMP.dirdir"));  // our pattern, but not a file we could have made
 
     const auto pixels = RandomPixels(8, 8, 13);
-    ASSERT_EQ(WriteBmp(8, 8, pixels.data(), Path("KAPU1.BMP").c_str()), 0);
+    ASSERT_EQ(WriteBmp(8, 8, pixels.data(), Path("KAPU1.BMP")), 0);
     Names expected = others;
     expected.insert(expected.end(), {"KAPU1.BMP", "KAPU1.BMP.dirdir"});
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(FolderNames(), expected);
-}
-
-TEST_F(BmpTest, ASaveWritesThroughLinks)
-{
-    const auto pixels = RandomPixels(8, 8, 14);
-    std::vector<std::uint8_t> back(pixels.size());
-    fs::create_directory(Path("pictures"));
-    // A link whose destination does not exist yet (relative to the link's folder), then one to an
-    // existing picture through a second link.
-    fs::create_symlink("pictures/first.BMP", Path("KAPU1.BMP"));
-    fs::create_symlink("../KAPU1.BMP", Path("pictures/KAPU2.BMP"));
-    for (const char* link : {"KAPU1.BMP", "pictures/KAPU2.BMP"}) {
-        ASSERT_EQ(WriteBmp(8, 8, pixels.data(), Path(link).c_str()), 0) << link;
-        EXPECT_TRUE(fs::is_symlink(Path(link))) << link;
-        EXPECT_EQ(ReadBmp(Path("pictures/first.BMP").c_str(), 8, 8, back.data()), 0) << link;
-        EXPECT_EQ(back, pixels) << link;
-    }
-    EXPECT_EQ(FolderNames(), (Names{"KAPU1.BMP", "pictures"}));
-    // A link to itself never ends: nothing is written.
-    fs::create_symlink("KAPU3.BMP", Path("KAPU3.BMP"));
-    EXPECT_EQ(WriteBmp(8, 8, pixels.data(), Path("KAPU3.BMP").c_str()), -1);
-}
-
-TEST_F(BmpTest, ASaveKeepsThePermissionsOfTheFileItReplaces)
-{
-    const auto pixels = RandomPixels(8, 8, 7);
-    const std::string file = Path("KAPU4.BMP");
-    ASSERT_EQ(WriteBmp(8, 8, pixels.data(), file.c_str()), 0);
-    const mode_t mask = umask(0);
-    umask(mask);
-    EXPECT_EQ(fs::status(file).permissions(), static_cast<fs::perms>(0666 & ~mask));
-    chmod(file.c_str(), 0640);
-    ASSERT_EQ(WriteBmp(8, 8, pixels.data(), file.c_str()), 0);
-    EXPECT_EQ(fs::status(file).permissions(), static_cast<fs::perms>(0640));
 }
 
 }  // namespace

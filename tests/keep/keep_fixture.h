@@ -10,17 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "bmp/bmp_fixture.h"
 #include "draw/canvas.h"
 
 namespace kapu::test {
 
 class KeepTest : public ::testing::Test {
 protected:
-    KeepTest()
-    {
-        char pattern[] = "/tmp/kapu-keep-XXXXXX";
-        dir = mkdtemp(pattern);
-    }
+    KeepTest() : dir(MakeScratchFolder("kapu-keep")) {}
     ~KeepTest() override
     {
         std::error_code ec;
@@ -48,8 +45,10 @@ protected:
     {
         std::vector<std::string> names;
         std::error_code ec;
-        for (const auto& e : std::filesystem::directory_iterator(folder, ec))
-            names.push_back(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+            const std::u8string name = e.path().filename().u8string();
+            names.emplace_back(name.begin(), name.end());
+        }
         std::sort(names.begin(), names.end());
         return names;
     }

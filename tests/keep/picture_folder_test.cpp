@@ -2,16 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
-
-#include "keep/keep_fixture.h"
-
 namespace kapu {
 namespace {
 
 namespace fs = std::filesystem;
-using test::KeepTest;
 
 TEST(PictureFolderTest, UserDirsLinesNameTheFolderAsTheDesktopWritesThem)
 {
@@ -36,34 +30,17 @@ TEST(PictureFolderTest, UserDirsLinesNameTheFolderAsTheDesktopWritesThem)
     for (const Case& c : cases) EXPECT_EQ(PicturesDirFromUserDirs(c.text, "/home/a"), c.expected) << c.text;
 }
 
-TEST_F(KeepTest, TheDesktopsPicturesFolderOrPicturesInTheHome)
+TEST(PictureFolderTest, TheOptionNamesTheFolderOrNone)
 {
-    const fs::path home = dir / "home", config = dir / "config";
-    fs::create_directories(home);
-    fs::create_directories(config);
-    std::map<std::string, std::string> env{{"HOME", home.string()}, {"XDG_CONFIG_HOME", config.string()}};
-    const EnvironmentLookup lookup = [&env](const char* name) { return env.count(name) ? env[name] : std::string(); };
-    const auto write = [&](const fs::path& folder, const std::string& text) {
-        std::ofstream(folder / "user-dirs.dirs") << text;
-    };
-
-    EXPECT_EQ(DesktopPicturesDir(lookup), home / "Pictures");  // no file
-    write(config, "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
-    EXPECT_EQ(DesktopPicturesDir(lookup), home / "Bilder");  // localised, made or not
-    EXPECT_EQ(KeptPicturesFolder(std::nullopt, lookup), home / "Bilder" / "KAPU");
-    write(config, "XDG_PICTURES_DIR=\"$HOME/\"\n");  // the desktop turned the folder off
-    EXPECT_EQ(DesktopPicturesDir(lookup), home / "Pictures");
-    write(config, "XDG_PICTURES_DIR=\"" + home.string() + "/.\"\n");
-    EXPECT_EQ(DesktopPicturesDir(lookup), home / "Pictures");
-
-    env.erase("XDG_CONFIG_HOME");  // ~/.config by default
-    fs::create_directories(home / ".config");
-    write(home / ".config", "XDG_PICTURES_DIR=\"$HOME/Images\"\n");
-    EXPECT_EQ(DesktopPicturesDir(lookup), home / "Images");
-
-    EXPECT_EQ(KeptPicturesFolder(std::string("none"), lookup), std::nullopt);
-    EXPECT_EQ(KeptPicturesFolder(std::string("/srv/kapu"), lookup), fs::path("/srv/kapu"));
-    EXPECT_EQ(KeptPicturesFolder(std::string("here"), lookup), fs::current_path() / "here");
+    const fs::path pictures = fs::current_path() / "Pictures";
+    EXPECT_EQ(KeptPicturesFolder(std::nullopt, pictures), pictures / "KAPU");
+    EXPECT_EQ(KeptPicturesFolder(std::string("none"), pictures), std::nullopt);
+    EXPECT_EQ(KeptPicturesFolder(std::string("none"), std::nullopt), std::nullopt);
+    EXPECT_EQ(KeptPicturesFolder(std::string("here"), std::nullopt), fs::current_path() / "here");
+    // The option comes as UTF-8, whatever the system's own code page.
+    EXPECT_EQ(KeptPicturesFolder(std::string("\xe7\xb5\xb5"), std::nullopt), fs::current_path() / fs::path(u8"\u7d75"));
+    const fs::path absolute = fs::current_path() / "elsewhere";
+    EXPECT_EQ(KeptPicturesFolder(absolute.string(), pictures), absolute);
 }
 
 }  // namespace

@@ -1,12 +1,8 @@
 #include "keep/picture_keeper.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <csignal>
 #include <fstream>
 #include <mutex>
 
@@ -37,11 +33,11 @@ protected:
             results.push_back(r);
         });
     }
-    std::vector<std::uint8_t> Read(const std::string& name) const
+    std::vector<std::uint8_t> Read(const fs::path& name) const
     {
         int w = 0, h = 0;
         std::vector<std::uint8_t> pixels;
-        if (!ReadPng((folder / name).c_str(), w, h, pixels) || w != kWidth || h != kHeight) return {};
+        if (!ReadPng(folder / name, w, h, pixels) || w != kWidth || h != kHeight) return {};
         return pixels;
     }
     void Keep(std::vector<std::uint8_t>& pixels, const std::function<void()>& meanwhile = {})
@@ -113,13 +109,6 @@ TEST_F(KeeperTest, AFolderThatCannotBeMadeOrWrittenFailsAndTheNextKeepTriesAgain
     EXPECT_EQ(Outcomes().back(), KeepResult::Outcome::Kept);
     EXPECT_EQ(Names(folder).size(), 1u);
 
-    if (geteuid() != 0) {  // root writes into a read-only folder: the program's test runs that as a mount
-        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-        auto b = Drawing(kWidth, kHeight, 5);
-        Keep(b);
-        ASSERT_TRUE(keeper.Finish(30s));
-        EXPECT_EQ(Outcomes().back(), KeepResult::Outcome::Failed);
-    }
 }
 
 TEST_F(KeeperTest, TemporariesAnEarlierKeepLeftAreClearedAndNothingElse)
@@ -131,50 +120,6 @@ TEST_F(KeeperTest, TemporariesAnEarlierKeepLeftAreClearedAndNothingElse)
     Keep(a);
     ASSERT_TRUE(keeper.Finish(30s));
     EXPECT_EQ(Names(folder), (std::vector<std::string>{"2027-01-03 10-45-12.png", "notes.txt.q7Xk2P"}));
-}
-
-// A keeping process killed at any moment: every picture in the folder decodes whole, and nothing else is
-// there. The kills come after a random number of pictures handed over, so they fall anywhere in the
-// copying, encoding, writing and naming of the ones in flight.
-TEST_F(KeepTest, KeepsKilledAtAnyMomentLeaveOnlyWholePictures)
-{
-    constexpr int kW = 900, kH = 600, kRounds = 40;
-    const fs::path folder = dir / "KAPU";
-    std::mt19937 rng(7);
-    for (int round = 0; round < kRounds; ++round) {
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const int handedOver = 1 + static_cast<int>(rng() % 6);
-        const pid_t child = fork();
-        if (child == 0) {
-            close(ready[0]);
-            PictureKeeper keeper(folder);
-            for (unsigned n = 0;; ++n) {
-                auto pixels = Drawing(kW, kH, 1000u * static_cast<unsigned>(round) + n);
-                keeper.Keep({pixels.data(), kW, kH});
-                const char byte = 1;
-                if (write(ready[1], &byte, 1) != 1) _exit(1);
-            }
-        }
-        close(ready[1]);
-        char byte = 0;
-        for (int i = 0; i < handedOver && read(ready[0], &byte, 1) == 1; ++i) {
-        }
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        close(ready[0]);
-        // A keep killed while its last step runs in a helper process: that one finishes it.
-        while (waitpid(-1, nullptr, 0) > 0) {
-        }
-    }
-    const std::vector<std::string> names = Names(folder);
-    EXPECT_FALSE(names.empty());
-    for (const std::string& name : names) {
-        EXPECT_FALSE(IsKeptPictureTemporary(name)) << name;
-        int w = 0, h = 0;
-        std::vector<std::uint8_t> pixels;
-        EXPECT_TRUE(ReadPng((folder / name).c_str(), w, h, pixels) && w == kW && h == kH) << name << " is not whole";
-    }
 }
 
 }  // namespace

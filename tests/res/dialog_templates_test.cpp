@@ -24,8 +24,9 @@ TEST(DialogTemplatesTest, TemplatesHoldTheirControlsAndTexts)
     const DialogTemplate& howTo = LoadDialogTemplate(IddHowToPlay);
     EXPECT_STREQ(howTo.caption, "遊び方");
     EXPECT_EQ(howTo.cx, 373);
-    EXPECT_EQ(howTo.cy, 134);  // a line more than the Windows original's 122: where the pictures go
-    ASSERT_EQ(howTo.controls.size(), 37u);
+    // A line more than the Windows original's 122 (where the pictures go), and the child lock's ways out.
+    EXPECT_EQ(howTo.cy, 168);
+    ASSERT_EQ(howTo.controls.size(), 40u);
     EXPECT_EQ(howTo.controls[0].id, IdCancel);
     EXPECT_STREQ(howTo.controls[0].text, "閉じる(&C)");
     std::set<std::string> texts;

@@ -21,6 +21,8 @@ public:
     virtual ~OutputRig() = default;
     // What this machine lacks for the rig (a program not installed); empty when it can run.
     virtual std::string Missing() const { return {}; }
+    // Where the rig runs instead, when not in this run (a run set up for it); empty when here.
+    virtual std::string RunsElsewhere() const { return {}; }
     // Sets up the place: with nothing the output could connect to, or with something it plays to. False
     // (with the reason in `why`) when that could not be set up.
     virtual bool Prepare(bool present, std::string& why) = 0;

@@ -43,6 +43,8 @@ const std::vector<std::int16_t> kTone(kToneMs * AudioDevice::kSampleRate / 1000,
 void OutputContractTest::SetUp()
 {
     m_rig = GetParam().make();
+    const std::string elsewhere = m_rig->RunsElsewhere();
+    if (!elsewhere.empty()) GTEST_SKIP() << "runs in " << elsewhere;
     const std::string missing = m_rig->Missing();
     if (missing.empty()) return;
     if (std::getenv("CI") != nullptr) FAIL() << missing << " needed (scripts/install-deps.sh)";

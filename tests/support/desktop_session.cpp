@@ -364,7 +364,14 @@ bool DesktopSession::StartKWin(const Options& options, const QProcessEnvironment
         if (!config.open(QIODevice::WriteOnly)) return Fail("cannot write kwinrc");
         config.write("[Desktops]\nNumber=2\nRows=1\n");
     }
-    QStringList args{"--virtual", "--width", "1280", "--height", "800", "--socket", kSocket, "--no-lockscreen"};
+    QStringList args{"--virtual",
+                     "--width",
+                     QString::number(options.screen.width()),
+                     "--height",
+                     QString::number(options.screen.height()),
+                     "--socket",
+                     kSocket,
+                     "--no-lockscreen"};
     if (options.xwayland) args << "--xwayland";
     args << started;
     if (!StartCompositor(kwin, args, env)) return Fail("kwin_wayland did not start");

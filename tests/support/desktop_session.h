@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <initializer_list>
@@ -41,6 +42,7 @@ public:
         // gets a size in millimetres, as a real touchscreen reports (its swipes move by it), and a second
         // desktop to swipe to.
         bool touch = false;
+        QSize screen{1280, 800};  // KWin's screen, in pixels (its millimetres stay those of a 12.6" screen)
     };
     enum class TouchAction { Down, Move, Up };
     struct TouchPoint {

@@ -80,9 +80,9 @@ TEST(KeyPlacesTest, EveryNoteHasOnePlaceAndX11KeycodesAreScanCodesPlusEight)
 
 TEST(KeyPlacesTest, OnlyTheVirtualKeysTheProgramKnows)
 {
-    for (const unsigned known : {unsigned('A'), unsigned('Z'), unsigned('0'), unsigned('9'), vk::Numpad0, vk::Numpad9,
-                                 vk::F1, vk::F12, vk::Space, vk::Delete, vk::Escape, vk::OemPlus, vk::OemComma,
-                                 vk::OemPeriod, vk::Oem2})
+    for (const unsigned known :
+         {unsigned('A'), unsigned('Z'), unsigned('0'), unsigned('9'), vk::Numpad0, vk::Numpad9, vk::F1, vk::F12,
+          vk::Space, vk::Delete, vk::Escape, vk::OemPlus, vk::OemComma, vk::OemPeriod, vk::Oem2})
         EXPECT_EQ(ProgramKeyFromVirtualKey(known), known) << known;
     // Shift, Ctrl, Tab, Enter, the Windows key, F13, the US layout's ; key, the keypad's operators.
     for (const unsigned unknown : {0x10u, 0x11u, vk::Tab, 0x0Du, vk::LeftWindows, 0x7Cu, 0xBAu, 0x6Au, 0x6Fu, 0u})

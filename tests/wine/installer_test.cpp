@@ -1,7 +1,8 @@
-// The Windows installer (build-windows/KAPU-<version>-setup.exe, made by `make windows`) run as a user
-// would, silently, under Wine in a prefix of the test's own on a private X server: the program starts from
-// its installed place through its Start-menu entry, in the user's profile folder; the uninstaller, run as
-// Windows runs it from the uninstall entry, takes away every file, entry and key the installer made.
+// The Windows installer (KAPU-<version>-setup.exe in build-windows/, or in the folder KAPU_WINDOWS_BUILD
+// names; made by `make windows`) run as a user would, silently, under Wine in a prefix of the test's own on
+// a private X server: the program starts from its installed place through its Start-menu entry, in the
+// user's profile folder; the uninstaller, run as Windows runs it from the uninstall entry, takes away
+// every file, entry and key the installer made. The portable zip beside it runs where it is unpacked.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "support/xvfb.h"
 
@@ -19,13 +21,18 @@ namespace kapu {
 namespace {
 
 const QString kUninstallKey = QStringLiteral(R"(HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\KAPU)");
-// Wine's first start of a prefix writes its whole Windows folder: far longer than a program's start.
+// Wine's first start of a prefix (the template's) writes its whole Windows folder: far longer than a
+// program's start.
 constexpr int kPrefixPatienceMs = 4 * test::kPatienceMs;
 
+QString WindowsBuild() { return qEnvironmentVariable("KAPU_WINDOWS_BUILD", QStringLiteral(KAPU_WINDOWS_BUILD)); }
 QString SetupProgram()
 {
-    const QString build = qEnvironmentVariable("KAPU_WINDOWS_BUILD", QStringLiteral(KAPU_WINDOWS_BUILD));
-    return QDir(build).filePath(QStringLiteral("KAPU-" KAPU_PROJECT_VERSION "-setup.exe"));
+    return QDir(WindowsBuild()).filePath(QStringLiteral("KAPU-" KAPU_PROJECT_VERSION "-setup.exe"));
+}
+QString PortableZip()
+{
+    return QDir(WindowsBuild()).filePath(QStringLiteral("KAPU-" KAPU_PROJECT_VERSION "-windows.zip"));
 }
 
 // Every file and folder under `root`, relative to it.
@@ -57,26 +64,33 @@ class InstallerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        KAPU_REQUIRE_X_TOOLS();
-        const bool inCi = qgetenv("CI") == "true";
-        if (QStandardPaths::findExecutable("wine").isEmpty()) {
-            if (inCi) FAIL() << "wine is missing";
-            GTEST_SKIP() << "wine is not installed";
-        }
+        // Missing in CI, whose Windows stage makes it before these tests, or where the folder is named: a
+        // failure; elsewhere (a developer's machine before make windows) a skip.
         if (!QFileInfo::exists(SetupProgram())) {
-            if (inCi) FAIL() << qPrintable(SetupProgram()) << " is missing: `make windows` runs before the tests";
+            if (qgetenv("CI") == "true" || qEnvironmentVariableIsSet("KAPU_WINDOWS_BUILD"))
+                FAIL() << qPrintable(SetupProgram()) << " is missing";
             GTEST_SKIP() << qPrintable(SetupProgram()) << " is not built (make windows)";
         }
+        KAPU_REQUIRE_X_TOOLS();
+        if (QStandardPaths::findExecutable("wine").isEmpty()) {
+            if (qgetenv("CI") == "true") FAIL() << "wine is missing";
+            GTEST_SKIP() << "wine is not installed";
+        }
         ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(m_x.Running());
-        m_env = m_x.Environment();
+        m_x.emplace(1280, 1024);
+        ASSERT_TRUE(m_x->Running());
+        m_env = m_x->Environment();
         m_env.insert("WINEPREFIX", Prefix());
         m_env.insert("WINEDEBUG", "-all");
         m_env.insert("WINEDLLOVERRIDES", "mscoree,mshtml=");  // no prompts for Wine's .NET and HTML engines
         // Wine's Windows speaks the language of the locale: English for C, whatever the caller's desktop says.
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) m_env.remove(name);
-        m_env.insert("LANG", "C.UTF-8");
-        ASSERT_EQ(Wine({"wineboot", "--init"}, kPrefixPatienceMs), 0);
+        SpeakEnglish();
+        // A copy of the Wine tests' template prefix, whose user folders are its own (not links to the home
+        // folder), made on the first use of the template.
+        ASSERT_EQ(Wine({KAPU_WINE_RUN, "--prefix", Prefix(), "--copy-of", KAPU_WINE_TEMPLATE, "cmd", "/c", "exit", "0"},
+                       kPrefixPatienceMs),
+                  0);
         ASSERT_TRUE(WaitForPrefix());
         const QStringList users = QDir(Prefix() + "/drive_c/users").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         for (const QString& u : users)
@@ -89,8 +103,30 @@ protected:
         if (!m_profile.isEmpty()) EndPrefix();
     }
 
+    // Wine's Windows in Japanese from here on (its language is the locale's), through a locale of the
+    // test's own, made from glibc's sources; whether that could be made.
+    bool SpeakJapanese()
+    {
+        const QString locales = m_dir.filePath(QStringLiteral("locale"));
+        QDir().mkpath(locales);
+        QProcess localedef;
+        localedef.start("localedef", {"-i", "ja_JP", "-f", "UTF-8", locales + "/ja_JP.UTF-8"});
+        if (!localedef.waitForFinished(test::kPatienceMs) || localedef.exitCode() != 0) return false;
+        m_env.insert("LOCPATH", locales);
+        m_env.insert("LANG", "ja_JP.UTF-8");
+        return true;
+    }
+    void SpeakEnglish()
+    {
+        m_env.remove("LOCPATH");
+        m_env.insert("LANG", "C.UTF-8");
+    }
+
     QString Prefix() const { return m_dir.filePath(QStringLiteral("prefix")); }
     QString InstallFolder() const { return m_profile + "/AppData/Local/Programs/KAPU"; }
+    // The same as Windows names it.
+    QString WindowsInstallFolder() const { return WindowsProfile() + R"(\AppData\Local\Programs\KAPU)"; }
+    QString WindowsProfile() const { return R"(C:\users\)" + QFileInfo(m_profile).fileName(); }
     QString StartMenu() const { return m_profile + "/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"; }
 
     // Runs a command of Wine's (wine, wineboot, wineserver) in the prefix; its exit code, -1 if it hangs.
@@ -127,8 +163,22 @@ protected:
         return values;
     }
 
+    // Waits for the program's main window, titled KAPU in English; its X window id. Exactly that title:
+    // xdotool's names match without case, and Qt's message that it cannot start is titled kapu.
+    std::optional<QString> WaitForProgramWindow()
+    {
+        QString found;
+        const bool shown = test::WaitUntil([&] {
+            const QString ids = m_x->Run("xdotool", {"search", "--onlyvisible", "--name", "^KAPU$"}).trimmed();
+            for (const QString& id : ids.split('\n', Qt::SkipEmptyParts))
+                if (m_x->Run("xdotool", {"getwindowname", id}).trimmed() == QLatin1String("KAPU")) found = id;
+            return !found.isEmpty();
+        });
+        return shown ? std::optional<QString>(found) : std::nullopt;
+    }
+
     QTemporaryDir m_dir;
-    test::Xvfb m_x{1280, 1024};
+    std::optional<test::Xvfb> m_x;
     QProcessEnvironment m_env;
     QString m_profile;
 };
@@ -144,7 +194,7 @@ TEST_F(InstallerTest, InstallsForTheUserStartsFromItsEntryAndUninstallsWithoutAT
 
     // The uninstall entry, which Windows's list of apps shows.
     const QMap<QString, QString> entry = UninstallEntry();
-    const QString folder = QStringLiteral(R"(C:\users\%1\AppData\Local\Programs\KAPU)").arg(QFileInfo(m_profile).fileName());
+    const QString folder = WindowsInstallFolder();
     EXPECT_EQ(entry.value("DisplayName"), "KAPU");
     EXPECT_EQ(entry.value("DisplayVersion"), KAPU_PROJECT_VERSION);
     EXPECT_EQ(entry.value("DisplayIcon"), folder + R"(\kapu.exe,0)");
@@ -159,7 +209,7 @@ TEST_F(InstallerTest, InstallsForTheUserStartsFromItsEntryAndUninstallsWithoutAT
     const QString program = StartMenu() + "/KAPU.lnk", lock = StartMenu() + "/KAPU (child lock).lnk";
     ASSERT_TRUE(QFileInfo::exists(program)) << qPrintable(QDir(StartMenu()).entryList().join(", "));
     ASSERT_TRUE(QFileInfo::exists(lock)) << qPrintable(QDir(StartMenu()).entryList().join(", "));
-    const QString profile = QStringLiteral(R"(C:\users\)") + QFileInfo(m_profile).fileName();
+    const QString profile = WindowsProfile();
     EXPECT_TRUE(HoldsString(program, profile));
     EXPECT_TRUE(HoldsString(lock, profile));
     EXPECT_FALSE(HoldsString(program, "--lock"));
@@ -167,9 +217,9 @@ TEST_F(InstallerTest, InstallsForTheUserStartsFromItsEntryAndUninstallsWithoutAT
 
     // Started through its entry, as from the Start menu: the installed program, in the profile folder.
     ASSERT_EQ(Wine({"wine", "start", "/unix", program}), 0);
-    const auto window = m_x.WaitForWindow(QStringLiteral("KAPU"));
+    const auto window = WaitForProgramWindow();
     ASSERT_TRUE(window) << "the program's window never mapped";
-    const QString pid = m_x.Run("xdotool", {"getwindowpid", *window}).trimmed();
+    const QString pid = m_x->Run("xdotool", {"getwindowpid", *window}).trimmed();
     ASSERT_FALSE(pid.isEmpty());
     // Wine runs a program in the Unix folder of its Windows working folder.
     EXPECT_EQ(QFileInfo("/proc/" + pid + "/cwd").canonicalFilePath().toStdString(),
@@ -195,6 +245,45 @@ TEST_F(InstallerTest, InstallsForTheUserStartsFromItsEntryAndUninstallsWithoutAT
     // The folder of the user's programs is Windows's own (a known folder), shared with other programs.
     left.removeAll(QStringLiteral("AppData/Local/Programs"));
     EXPECT_TRUE(left.isEmpty()) << qPrintable(left.join(", "));
+}
+
+TEST_F(InstallerTest, EntriesInTheUsersLanguageAreRemovedInAnother)
+{
+    if (!SpeakJapanese()) {
+        if (qgetenv("CI") == "true") FAIL() << "localedef could not make ja_JP.UTF-8 (package locales)";
+        GTEST_SKIP() << "no Japanese locale for Wine: glibc's locale sources (package locales) are missing";
+    }
+    const QStringList before = QDir(StartMenu()).entryList(QDir::Files);
+    ASSERT_EQ(Wine({"wine", SetupProgram(), "/S"}), 0);
+    ASSERT_TRUE(WaitForPrefix());
+    const QStringList entries = QDir(StartMenu()).entryList(QDir::Files);
+    EXPECT_TRUE(entries.contains(QString::fromUtf8("ノルカポ.lnk"))) << qPrintable(entries.join(", "));
+    EXPECT_TRUE(entries.contains(QString::fromUtf8("ノルカポ (こどもロック).lnk"))) << qPrintable(entries.join(", "));
+    EXPECT_EQ(entries.size(), before.size() + 2);
+
+    // The language changed since: the uninstaller still finds the entries by the names they were given.
+    SpeakEnglish();
+    ASSERT_EQ(Wine({"wine", WindowsInstallFolder() + R"(\uninstall.exe)", "/S"}), 0);
+    ASSERT_TRUE(WaitForPrefix());
+    EXPECT_EQ(QDir(StartMenu()).entryList(QDir::Files).join(", ").toStdString(), before.join(", ").toStdString());
+    EXPECT_FALSE(QFileInfo::exists(InstallFolder()));
+}
+
+TEST_F(InstallerTest, ThePortableZipRunsWhereItIsUnpacked)
+{
+    const QString desktop = m_profile + "/Desktop";
+    QProcess unpack;
+    unpack.setWorkingDirectory(desktop);
+    unpack.start("cmake", {"-E", "tar", "xf", PortableZip()});
+    ASSERT_TRUE(unpack.waitForFinished(test::kPatienceMs) && unpack.exitCode() == 0) << qPrintable(PortableZip());
+    const QStringList before = QDir(StartMenu()).entryList(QDir::Files);
+
+    ASSERT_EQ(Wine({"wine", "start", "/unix", desktop + "/KAPU-" KAPU_PROJECT_VERSION "/kapu.exe"}), 0);
+    ASSERT_TRUE(WaitForProgramWindow()) << "the unpacked program's window never mapped";
+    ASSERT_TRUE(EndPrefix());
+    // Nothing installed: no entries, no uninstall key.
+    EXPECT_EQ(QDir(StartMenu()).entryList(QDir::Files).join(", ").toStdString(), before.join(", ").toStdString());
+    EXPECT_TRUE(UninstallEntry().isEmpty());
 }
 
 }  // namespace

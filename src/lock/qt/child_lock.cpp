@@ -76,6 +76,8 @@ ChildLock::ChildLock(QWidget* window, QWidget* keysTo, QColor colour)
     m_holdTimer.setSingleShot(true);
     connect(&m_holdTimer, &QTimer::timeout, this, [this] { Apply(m_hold.TimedOut()); });
     m_desktop = DesktopHold::Make(window, m_hold, [this](KeysHoldStep step) { Apply(step); });
+    connect(m_covers.get(), &ScreenCovers::CoverMade, this,
+            [this](QWindow* cover) { m_desktop->BeforeCoverShows(cover); });
     connect(m_covers.get(), &ScreenCovers::CoverGone, this, [this](QWindow* cover) { m_desktop->Forget(cover); });
     m_notice = m_hold.Notice();
     m_traced = m_hold.State();
@@ -175,7 +177,8 @@ void ChildLock::Apply(KeysHoldStep step)
 QString ChildLock::Notice() const
 {
     QStringList parts;
-    for (const QString& part : {KeysNotice(), m_desktop->Unstoppable(), m_hands.Warns() ? m_desktop->HandsNotice() : QString()})
+    for (const QString& part :
+         {KeysNotice(), m_desktop->Unstoppable(), m_hands.Warns() ? m_desktop->HandsNotice() : QString()})
         if (!part.isEmpty()) parts << part;
     return parts.join(QStringLiteral(" / "));
 }

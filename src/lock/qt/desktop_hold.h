@@ -39,8 +39,9 @@ public:
 
     // The desktop takes no touch gestures of its own (a kiosk, a tiling one, an X server alone).
     virtual bool TakesNoGestures() const { return false; }
-    // Before the window first shows (its native window is there).
+    // Before the window first shows (its native window is there); before a cover of another screen shows.
     virtual void BeforeShow(QWindow*) {}
+    virtual void BeforeCoverShows(QWindow*) {}
     // Each time the lock window becomes the active one.
     virtual void TakeKeys(QWindow* window) = 0;
     // Once, the first time the window is active: no blanking, no sleep while the lock runs.
@@ -63,7 +64,8 @@ public:
     virtual QString HandsLine() const = 0;
 
 protected:
-    DesktopHold(QWidget* window, KeysHold& keys, Apply apply) : m_window(window), m_keys(keys), m_apply(std::move(apply))
+    DesktopHold(QWidget* window, KeysHold& keys, Apply apply)
+        : m_window(window), m_keys(keys), m_apply(std::move(apply))
     {
     }
 

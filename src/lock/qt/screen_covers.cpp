@@ -96,6 +96,7 @@ void ScreenCovers::Cover(QScreen* screen)
     window->setScreen(screen);
     cover->setGeometry(screen->geometry());
     m_covers[screen] = cover;
+    emit CoverMade(window);
     cover->showFullScreen();
 }
 

@@ -28,7 +28,8 @@ public:
     QWidget* CoverOf(QScreen* screen) const;
 
 signals:
-    // A cover is about to go away.
+    // A cover's native window is there, about to show; a cover is about to go away.
+    void CoverMade(QWindow* cover);
     void CoverGone(QWindow* cover);
 
 private:

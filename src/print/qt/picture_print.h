@@ -1,5 +1,5 @@
-// Printing the picture for the parent, through the desktop's print dialog (CUPS): the whole picture,
-// fitted to the page (print/page_fit.h), embedded without lossy compression.
+// Printing the picture for the parent, through the system's print dialog (CUPS's on Linux, Windows's
+// own): the whole picture, fitted to the page (print/page_fit.h), embedded without lossy compression.
 #pragma once
 
 #include <QImage>

@@ -2,13 +2,11 @@
 
 #include "res/qt/translations.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QProcess>
 #include <QScreen>
 #include <QUrl>
 #include <algorithm>
@@ -57,8 +55,6 @@ void HelpWindow::closeEvent(QCloseEvent* event)
     if (QWidget* owner = parentWidget()) owner->window()->activateWindow();
 }
 
-namespace {
-
 void ShowOwnHelp(QWidget* owner)
 {
     // One help window, kept by its owner and shown again on every request.
@@ -69,8 +65,6 @@ void ShowOwnHelp(QWidget* owner)
     window->activateWindow();
 }
 
-}  // namespace
-
 void OpenHelp(const QString& fileName, QWidget* owner)
 {
     const QFileInfo file(fileName);
@@ -78,27 +72,7 @@ void OpenHelp(const QString& fileName, QWidget* owner)
         ShowOwnHelp(owner);
         return;
     }
-#if defined(Q_OS_WIN)
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()))) return;
-    ShowOwnHelp(owner);
-#else
-    // Ask the desktop, without waiting for it, whether anything shows compiled help files.
-    QPointer<QWidget> guard(owner);
-    auto* query = new QProcess(owner);
-    QObject::connect(query, &QProcess::finished, owner, [query, guard, path = file.absoluteFilePath()](int code) {
-        const bool registered = code == 0 && !query->readAllStandardOutput().trimmed().isEmpty();
-        query->deleteLater();
-        if (!guard) return;
-        if (!registered || !QProcess::startDetached(QStringLiteral("xdg-open"), {path})) ShowOwnHelp(guard);
-    });
-    QObject::connect(query, &QProcess::errorOccurred, owner, [query, guard](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart) return;
-        query->deleteLater();
-        if (guard) ShowOwnHelp(guard);
-    });
-    query->start(QStringLiteral("xdg-mime"),
-                 {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/vnd.ms-htmlhelp")});
-#endif
+    OpenHelpWithDesktop(file.absoluteFilePath(), owner);
 }
 
 }  // namespace kapu

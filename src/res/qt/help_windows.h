@@ -41,4 +41,10 @@ protected:
 // file), shows the program's own help. Never blocks, never shows an error.
 void OpenHelp(const QString& fileName, QWidget* owner);
 
+// The program's own help window over `owner`: one, shown again on every request.
+void ShowOwnHelp(QWidget* owner);
+// The system's side of OpenHelp for a file that exists (res/qt/posix/, res/qt/windows/): the desktop's
+// viewer for it, or ShowOwnHelp where it has none.
+void OpenHelpWithDesktop(const QString& absolutePath, QWidget* owner);
+
 }  // namespace kapu

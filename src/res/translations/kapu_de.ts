@@ -174,6 +174,18 @@
         <source>絵はピクチャの KAPU にも残ります</source>
         <translation>Bilder auch in Bilder/KAPU</translation>
     </message>
+    <message>
+        <source>こどもロックを出るには（おとなの方へ）</source>
+        <translation>Kindersperre verlassen (für Erwachsene)</translation>
+    </message>
+    <message>
+        <source>キーボード: Ctrl と Shift を押したまま q u i t と押す</source>
+        <translation>Tastatur: Strg und Umschalt halten, q u i t tippen</translation>
+    </message>
+    <message>
+        <source>タッチ: 左上と右下の角を2本の指で3秒押さえ、出てきた Q U I T をタップ</source>
+        <translation>Touch: Ecken oben links und unten rechts 3 s halten, dann Q U I T tippen</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -217,10 +229,6 @@
 <context>
     <name>Options</name>
     <message>
-        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
-        <translation>Mit Kindersperre starten. Zum Verlassen Strg und Umschalt gedrückt halten und q, u, i, t tippen.</translation>
-    </message>
-    <message>
         <source>音を出しません。サウンドデバイスは開きません。絵をかくこと、スタンプはいつもどおりです。</source>
         <translation>Keine Töne: Es wird kein Audiogerät geöffnet. Malen und Stempeln gehen wie immer.</translation>
     </message>
@@ -229,28 +237,36 @@
         <translation>Für kleine Hände, die beim Bewegen keine Taste halten können: Ein Linksklick setzt den Stift auf, der nächste Linksklick hebt ihn ab. Die rechte Taste ebenso: ein Klick setzt den Anfang der geraden Linie, der nächste zieht sie.</translation>
     </message>
     <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU ist ein Malspielzeug für kleine Kinder: mit der Maus malen, auf der Tastatur wie auf einem
-Klavier spielen und vier Bilder aufheben (KAPU1.BMP .. KAPU4.BMP im Ordner, aus dem es gestartet wurde).
-Aufgehobene Bilder und das Bild am Ende werden außerdem als PNG-Dateien in KAPU im Ordner Bilder aufbewahrt.
-
-Kindersperre (--lock): Das Fenster füllt den Bildschirm und behält Tastatur und Maus für sich. Die
-Tastenkürzel der Arbeitsumgebung wirken nicht, und was ein Kind auch tippt oder klickt, beendet das
-Programm nicht. Zum Verlassen Strg und Umschalt gedrückt halten und q, u, i, t tippen.</translation>
-    </message>
-    <message>
         <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
         <translation>Der Ordner, in dem die Bilder als PNG-Dateien aufgehoben werden (sonst KAPU im Ordner Bilder). none: keine PNG-Dateien.</translation>
     </message>
     <message>
         <source>フォルダー</source>
         <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。
+タッチスクリーンだけのときは、画面の左上と右下の角（それぞれ端から 2 cm ほど）を2本の指で同時に押さえたまま
+3秒待ち（指のまわりに輪が満ちます）、出てきた文字のタイルを 20 秒以内に Q, U, I, T の順にタップします。</source>
+        <translation>KAPU ist ein Malspielzeug für kleine Kinder: mit der Maus malen, auf der Tastatur wie auf einem
+Klavier spielen und vier Bilder aufheben (KAPU1.BMP .. KAPU4.BMP im Ordner, aus dem es gestartet wurde).
+Aufgehobene Bilder und das Bild am Ende werden außerdem als PNG-Dateien in KAPU im Ordner Bilder aufbewahrt.
+
+Kindersperre (--lock): Das Fenster füllt den Bildschirm und behält Tastatur und Maus für sich. Die
+Tastenkürzel der Arbeitsumgebung wirken nicht, und was ein Kind auch tippt oder klickt, beendet das
+Programm nicht. Zum Verlassen Strg und Umschalt gedrückt halten und q, u, i, t tippen.
+Nur mit Touchscreen: die Ecken oben links und unten rechts (je etwa 2 cm vom Rand) mit zwei Fingern zugleich
+3 Sekunden halten (um jeden Finger füllt sich ein Ring), dann binnen 20 Sekunden die Buchstaben Q, U, I, T der Reihe nach tippen.</translation>
+    </message>
+    <message>
+        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押すか、左上と右下の角を2本の指で3秒押さえて、Q, U, I, T のタイルをタップします。</source>
+        <translation>Mit Kindersperre starten. Zum Verlassen Strg und Umschalt gedrückt halten und q, u, i, t tippen. Oder die Ecken oben links und unten rechts mit zwei Fingern 3 s halten und die Buchstaben Q, U, I, T tippen.</translation>
     </message>
 </context>
 <context>
@@ -522,6 +538,24 @@ Bilderordner</translation>
     <message>
         <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
         <translation>kapu: Kindersperre: Die Touch-Gesten von Windows 11 mit drei und vier Fingern führen aus der Sperre heraus. Abschalten in Einstellungen, „Bluetooth und Geräte“, „Toucheingabe“</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::WayOutPanel</name>
+    <message>
+        <source>間違いが続いたので、あと %1 秒たってからもう一度どうぞ</source>
+        <translation>Zu viele Fehler: in %1 s erneut versuchen</translation>
+    </message>
+    <message>
+        <source>保護者の方へ: こどもロックを出るには Q U I T の順にタップしてください</source>
+        <translation>Für Erwachsene: Zum Verlassen der Kindersperre Q U I T der Reihe nach tippen</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::WayOutTouch</name>
+    <message>
+        <source>保護者の方へ: ロックを出るには、左上と右下の角を2本の指で3秒押さえ、出てきた文字を Q U I T の順にタップ（または Ctrl+Shift を押しながら Q U I T）</source>
+        <translation>Für Erwachsene: Zum Verlassen die Ecken oben links und unten rechts mit zwei Fingern 3 s halten, dann Q U I T tippen (oder Strg+Umschalt halten und q u i t tippen)</translation>
     </message>
 </context>
 </TS>

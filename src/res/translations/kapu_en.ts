@@ -174,6 +174,18 @@
         <source>絵はピクチャの KAPU にも残ります</source>
         <translation>Pictures also go to Pictures/KAPU</translation>
     </message>
+    <message>
+        <source>こどもロックを出るには（おとなの方へ）</source>
+        <translation>Leaving the child lock (for grown-ups)</translation>
+    </message>
+    <message>
+        <source>キーボード: Ctrl と Shift を押したまま q u i t と押す</source>
+        <translation>Keyboard: hold Ctrl and Shift and type q u i t</translation>
+    </message>
+    <message>
+        <source>タッチ: 左上と右下の角を2本の指で3秒押さえ、出てきた Q U I T をタップ</source>
+        <translation>Touch: hold the top-left and bottom-right corners for 3 s, then tap Q U I T</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -217,10 +229,6 @@
 <context>
     <name>Options</name>
     <message>
-        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
-        <translation>Start in child lock. To leave it, hold Ctrl and Shift and type q, u, i, t.</translation>
-    </message>
-    <message>
         <source>音を出しません。サウンドデバイスは開きません。絵をかくこと、スタンプはいつもどおりです。</source>
         <translation>Play no sounds: no sound device is opened. Drawing and stamping are as usual.</translation>
     </message>
@@ -229,28 +237,37 @@
         <translation>For hands that cannot hold a button while moving: a left click puts the pen down and the next left click lifts it; the right button likewise anchors and fixes the straight line.</translation>
     </message>
     <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU, a drawing toy for very young children: draw with the mouse, play the keyboard like a
-piano, and keep four pictures (KAPU1.BMP .. KAPU4.BMP in the folder it is started from).
-Saved pictures, and the picture on the canvas at the end, are also kept as PNG files in KAPU in the Pictures folder.
-
-Child lock (--lock): the window fills the screen and holds the keyboard and the mouse, so that the
-desktop&apos;s shortcuts do not act and nothing a child types or clicks ends the program. To leave it, hold
-Ctrl and Shift together and type q, u, i, t.</translation>
-    </message>
-    <message>
         <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
         <translation>The folder the pictures are kept in as PNG files (usually KAPU in the Pictures folder). none: keep no PNG files.</translation>
     </message>
     <message>
         <source>フォルダー</source>
         <translation>folder</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。
+タッチスクリーンだけのときは、画面の左上と右下の角（それぞれ端から 2 cm ほど）を2本の指で同時に押さえたまま
+3秒待ち（指のまわりに輪が満ちます）、出てきた文字のタイルを 20 秒以内に Q, U, I, T の順にタップします。</source>
+        <translation>KAPU, a drawing toy for very young children: draw with the mouse, play the keyboard like a
+piano, and keep four pictures (KAPU1.BMP .. KAPU4.BMP in the folder it is started from).
+Saved pictures, and the picture on the canvas at the end, are also kept as PNG files in KAPU in the Pictures folder.
+
+Child lock (--lock): the window fills the screen and holds the keyboard and the mouse, so that the
+desktop&apos;s shortcuts do not act and nothing a child types or clicks ends the program. To leave it, hold
+Ctrl and Shift together and type q, u, i, t.
+With a touchscreen only: hold the screen&apos;s top-left and bottom-right corners (about 2 cm in from the edges)
+with two fingers at once for 3 seconds (a ring fills round each), then tap the letter tiles Q, U, I, T in that
+order within 20 seconds.</translation>
+    </message>
+    <message>
+        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押すか、左上と右下の角を2本の指で3秒押さえて、Q, U, I, T のタイルをタップします。</source>
+        <translation>Start in child lock. To leave it, hold Ctrl and Shift and type q, u, i, t. Or hold the top-left and bottom-right corners with two fingers for 3 s and tap the tiles Q, U, I, T.</translation>
     </message>
 </context>
 <context>
@@ -522,6 +539,24 @@ Pictures folder</translation>
     <message>
         <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
         <translation>kapu: child lock: Windows 11&apos;s three- and four-finger touch gestures can leave the lock. Turn them off in Settings, “Bluetooth &amp; devices”, “Touch”</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::WayOutPanel</name>
+    <message>
+        <source>間違いが続いたので、あと %1 秒たってからもう一度どうぞ</source>
+        <translation>Too many mistakes: try again in %1 s</translation>
+    </message>
+    <message>
+        <source>保護者の方へ: こどもロックを出るには Q U I T の順にタップしてください</source>
+        <translation>For the grown-up: to leave the child lock, tap Q U I T in this order</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::WayOutTouch</name>
+    <message>
+        <source>保護者の方へ: ロックを出るには、左上と右下の角を2本の指で3秒押さえ、出てきた文字を Q U I T の順にタップ（または Ctrl+Shift を押しながら Q U I T）</source>
+        <translation>For grown-ups: to leave, hold the top-left and bottom-right corners with two fingers for 3 s, then tap Q U I T (or hold Ctrl+Shift and type q u i t)</translation>
     </message>
 </context>
 </TS>

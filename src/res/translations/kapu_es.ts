@@ -174,6 +174,18 @@
         <source>絵はピクチャの KAPU にも残ります</source>
         <translation>Dibujos también en Imágenes/KAPU</translation>
     </message>
+    <message>
+        <source>こどもロックを出るには（おとなの方へ）</source>
+        <translation>Salir del bloqueo infantil (para adultos)</translation>
+    </message>
+    <message>
+        <source>キーボード: Ctrl と Shift を押したまま q u i t と押す</source>
+        <translation>Teclado: mantenga Ctrl y Mayús y escriba q u i t</translation>
+    </message>
+    <message>
+        <source>タッチ: 左上と右下の角を2本の指で3秒押さえ、出てきた Q U I T をタップ</source>
+        <translation>Táctil: mantenga 3 s las esquinas superior izquierda e inferior derecha; toque Q U I T</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -217,10 +229,6 @@
 <context>
     <name>Options</name>
     <message>
-        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
-        <translation>Iniciar con el bloqueo infantil. Para salir, mantenga pulsadas Ctrl y Mayús y escriba q, u, i, t.</translation>
-    </message>
-    <message>
         <source>音を出しません。サウンドデバイスは開きません。絵をかくこと、スタンプはいつもどおりです。</source>
         <translation>Sin sonido: no se abre ningún dispositivo de audio. Dibujar y estampar funcionan como siempre.</translation>
     </message>
@@ -229,28 +237,37 @@
         <translation>Para manos pequeñas que no pueden mover el ratón con un botón pulsado: un clic izquierdo baja el lápiz y el siguiente clic izquierdo lo levanta; igualmente, un clic derecho fija el inicio de la línea recta y el siguiente la traza.</translation>
     </message>
     <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU es un juguete de dibujo para niños pequeños: dibujar con el ratón, tocar el teclado como un
-piano y guardar cuatro dibujos (KAPU1.BMP .. KAPU4.BMP en la carpeta desde la que se inicia).
-Los dibujos guardados, y el que queda al final, se guardan también como PNG en KAPU, en la carpeta Imágenes.
-
-Bloqueo infantil (--lock): la ventana ocupa toda la pantalla y retiene el teclado y el ratón, así que los
-atajos del escritorio no funcionan y nada de lo que el niño teclee o pulse cierra el programa. Para
-salir, mantenga pulsadas Ctrl y Mayús y escriba q, u, i, t.</translation>
-    </message>
-    <message>
         <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
         <translation>La carpeta donde se guardan los dibujos como archivos PNG (si no, KAPU en la carpeta Imágenes). none: ningún archivo PNG.</translation>
     </message>
     <message>
         <source>フォルダー</source>
         <translation>carpeta</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。
+タッチスクリーンだけのときは、画面の左上と右下の角（それぞれ端から 2 cm ほど）を2本の指で同時に押さえたまま
+3秒待ち（指のまわりに輪が満ちます）、出てきた文字のタイルを 20 秒以内に Q, U, I, T の順にタップします。</source>
+        <translation>KAPU es un juguete de dibujo para niños pequeños: dibujar con el ratón, tocar el teclado como un
+piano y guardar cuatro dibujos (KAPU1.BMP .. KAPU4.BMP en la carpeta desde la que se inicia).
+Los dibujos guardados, y el que queda al final, se guardan también como PNG en KAPU, en la carpeta Imágenes.
+
+Bloqueo infantil (--lock): la ventana ocupa toda la pantalla y retiene el teclado y el ratón, así que los
+atajos del escritorio no funcionan y nada de lo que el niño teclee o pulse cierra el programa. Para
+salir, mantenga pulsadas Ctrl y Mayús y escriba q, u, i, t.
+Solo con pantalla táctil: mantenga con dos dedos a la vez las esquinas superior izquierda e inferior derecha
+(a unos 2 cm de los bordes) durante 3 segundos (se llena un anillo alrededor de cada dedo) y luego toque en 20 segundos
+las letras Q, U, I, T en ese orden.</translation>
+    </message>
+    <message>
+        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押すか、左上と右下の角を2本の指で3秒押さえて、Q, U, I, T のタイルをタップします。</source>
+        <translation>Iniciar con el bloqueo infantil. Para salir, mantenga pulsadas Ctrl y Mayús y escriba q, u, i, t. O mantenga 3 s con dos dedos las esquinas superior izquierda e inferior derecha y toque las letras Q, U, I, T.</translation>
     </message>
 </context>
 <context>
@@ -522,6 +539,24 @@ Carpeta de dibujos</translation>
     <message>
         <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
         <translation>kapu: bloqueo infantil: los gestos táctiles de tres y cuatro dedos de Windows 11 pueden salir del bloqueo. Desactívelos en Configuración, «Bluetooth y dispositivos», «Entrada táctil»</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::WayOutPanel</name>
+    <message>
+        <source>間違いが続いたので、あと %1 秒たってからもう一度どうぞ</source>
+        <translation>Demasiados errores: vuelva a intentarlo en %1 s</translation>
+    </message>
+    <message>
+        <source>保護者の方へ: こどもロックを出るには Q U I T の順にタップしてください</source>
+        <translation>Para el adulto: para salir del bloqueo infantil, toque Q U I T en este orden</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::WayOutTouch</name>
+    <message>
+        <source>保護者の方へ: ロックを出るには、左上と右下の角を2本の指で3秒押さえ、出てきた文字を Q U I T の順にタップ（または Ctrl+Shift を押しながら Q U I T）</source>
+        <translation>Para adultos: para salir, mantenga 3 s con dos dedos las esquinas superior izquierda e inferior derecha y toque Q U I T (o mantenga Ctrl+Mayús y escriba q u i t)</translation>
     </message>
 </context>
 </TS>

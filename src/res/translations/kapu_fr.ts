@@ -174,6 +174,18 @@
         <source>絵はピクチャの KAPU にも残ります</source>
         <translation>Dessins aussi dans Images/KAPU</translation>
     </message>
+    <message>
+        <source>こどもロックを出るには（おとなの方へ）</source>
+        <translation>Sortir du verrou enfant (pour les adultes)</translation>
+    </message>
+    <message>
+        <source>キーボード: Ctrl と Shift を押したまま q u i t と押す</source>
+        <translation>Clavier : maintenir Ctrl et Maj et taper q u i t</translation>
+    </message>
+    <message>
+        <source>タッチ: 左上と右下の角を2本の指で3秒押さえ、出てきた Q U I T をタップ</source>
+        <translation>Tactile : tenir 3 s les coins haut gauche et bas droit, puis toucher Q U I T</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -217,10 +229,6 @@
 <context>
     <name>Options</name>
     <message>
-        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
-        <translation>Démarrer avec le verrou enfant. Pour en sortir, maintenir Ctrl et Maj et taper q, u, i, t.</translation>
-    </message>
-    <message>
         <source>音を出しません。サウンドデバイスは開きません。絵をかくこと、スタンプはいつもどおりです。</source>
         <translation>Aucun son : aucun périphérique audio n&apos;est ouvert. Dessiner et tamponner fonctionnent comme d&apos;habitude.</translation>
     </message>
@@ -229,28 +237,37 @@
         <translation>Pour les petites mains qui ne peuvent pas garder un bouton enfoncé en bougeant : un clic gauche pose le stylo, le clic gauche suivant le lève ; de même, un clic droit fixe le début de la ligne droite et le suivant la trace.</translation>
     </message>
     <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU est un jouet de dessin pour les tout-petits : dessiner avec la souris, jouer du clavier comme d&apos;un
-piano et garder quatre dessins (KAPU1.BMP .. KAPU4.BMP dans le dossier d&apos;où il est lancé).
-Les dessins gardés, et celui du canevas à la fin, vont aussi en PNG dans KAPU, dans le dossier Images.
-
-Verrou enfant (--lock) : la fenêtre remplit l&apos;écran et garde le clavier et la souris pour elle ; les
-raccourcis du bureau n&apos;agissent pas et rien de ce qu&apos;un enfant tape ou clique ne ferme le programme.
-Pour en sortir, maintenir Ctrl et Maj enfoncées et taper q, u, i, t.</translation>
-    </message>
-    <message>
         <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
         <translation>Le dossier où les dessins sont gardés en fichiers PNG (sinon KAPU dans le dossier Images). none : aucun fichier PNG.</translation>
     </message>
     <message>
         <source>フォルダー</source>
         <translation>dossier</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。
+タッチスクリーンだけのときは、画面の左上と右下の角（それぞれ端から 2 cm ほど）を2本の指で同時に押さえたまま
+3秒待ち（指のまわりに輪が満ちます）、出てきた文字のタイルを 20 秒以内に Q, U, I, T の順にタップします。</source>
+        <translation>KAPU est un jouet de dessin pour les tout-petits : dessiner avec la souris, jouer du clavier comme d&apos;un
+piano et garder quatre dessins (KAPU1.BMP .. KAPU4.BMP dans le dossier d&apos;où il est lancé).
+Les dessins gardés, et celui du canevas à la fin, vont aussi en PNG dans KAPU, dans le dossier Images.
+
+Verrou enfant (--lock) : la fenêtre remplit l&apos;écran et garde le clavier et la souris pour elle ; les
+raccourcis du bureau n&apos;agissent pas et rien de ce qu&apos;un enfant tape ou clique ne ferme le programme.
+Pour en sortir, maintenir Ctrl et Maj enfoncées et taper q, u, i, t.
+Avec un écran tactile seul : tenir à deux doigts à la fois les coins haut gauche et bas droit de l&apos;écran
+(à 2 cm environ des bords) pendant 3 secondes (un anneau se remplit autour de chaque doigt), puis toucher en 20 secondes
+les lettres Q, U, I, T dans cet ordre.</translation>
+    </message>
+    <message>
+        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押すか、左上と右下の角を2本の指で3秒押さえて、Q, U, I, T のタイルをタップします。</source>
+        <translation>Démarrer avec le verrou enfant. Pour en sortir, maintenir Ctrl et Maj et taper q, u, i, t. Ou tenir 3 s à deux doigts les coins haut gauche et bas droit et toucher les lettres Q, U, I, T.</translation>
     </message>
 </context>
 <context>
@@ -522,6 +539,24 @@ Dossier des dessins</translation>
     <message>
         <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
         <translation>kapu : verrou enfant : les gestes tactiles à trois et quatre doigts de Windows 11 peuvent sortir du verrou. Les désactiver dans Paramètres, « Bluetooth et appareils », « Tactile »</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::WayOutPanel</name>
+    <message>
+        <source>間違いが続いたので、あと %1 秒たってからもう一度どうぞ</source>
+        <translation>Trop d&apos;erreurs : réessayez dans %1 s</translation>
+    </message>
+    <message>
+        <source>保護者の方へ: こどもロックを出るには Q U I T の順にタップしてください</source>
+        <translation>Pour l&apos;adulte : pour sortir du verrou enfant, touchez Q U I T dans cet ordre</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::WayOutTouch</name>
+    <message>
+        <source>保護者の方へ: ロックを出るには、左上と右下の角を2本の指で3秒押さえ、出てきた文字を Q U I T の順にタップ（または Ctrl+Shift を押しながら Q U I T）</source>
+        <translation>Pour les adultes : pour sortir, tenez 3 s à deux doigts les coins haut gauche et bas droit, puis touchez Q U I T (ou maintenez Ctrl+Maj et tapez q u i t)</translation>
     </message>
 </context>
 </TS>

@@ -174,6 +174,18 @@
         <source>絵はピクチャの KAPU にも残ります</source>
         <translation>Disegni anche in Immagini/KAPU</translation>
     </message>
+    <message>
+        <source>こどもロックを出るには（おとなの方へ）</source>
+        <translation>Uscire dal blocco bambini (per adulti)</translation>
+    </message>
+    <message>
+        <source>キーボード: Ctrl と Shift を押したまま q u i t と押す</source>
+        <translation>Tastiera: tenere premuti Ctrl e Maiusc e digitare q u i t</translation>
+    </message>
+    <message>
+        <source>タッチ: 左上と右下の角を2本の指で3秒押さえ、出てきた Q U I T をタップ</source>
+        <translation>Touch: tenere 3 s gli angoli alto sinistra e basso destra, poi toccare Q U I T</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -217,10 +229,6 @@
 <context>
     <name>Options</name>
     <message>
-        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
-        <translation>Avvia con il blocco bambini. Per uscire, tenere premuti Ctrl e Maiusc e digitare q, u, i, t.</translation>
-    </message>
-    <message>
         <source>音を出しません。サウンドデバイスは開きません。絵をかくこと、スタンプはいつもどおりです。</source>
         <translation>Nessun suono: non viene aperto alcun dispositivo audio. Disegnare e timbrare funzionano come sempre.</translation>
     </message>
@@ -229,28 +237,37 @@
         <translation>Per le manine che non riescono a muovere il mouse tenendo premuto un tasto: un clic sinistro appoggia la penna e il clic sinistro successivo la solleva; allo stesso modo un clic destro fissa l&apos;inizio della linea retta e il successivo la traccia.</translation>
     </message>
     <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU è un giocattolo da disegno per bambini piccoli: disegnare con il mouse, suonare la tastiera come
-un pianoforte e tenere quattro disegni (KAPU1.BMP .. KAPU4.BMP nella cartella da cui è avviato).
-I disegni conservati, e quello rimasto alla fine, vanno anche in PNG in KAPU nella cartella Immagini.
-
-Blocco bambini (--lock): la finestra riempie lo schermo e tiene per sé tastiera e mouse, così le
-scorciatoie del desktop non funzionano e nulla di ciò che un bambino digita o clicca chiude il programma.
-Per uscire, tenere premuti Ctrl e Maiusc e digitare q, u, i, t.</translation>
-    </message>
-    <message>
         <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
         <translation>La cartella in cui i disegni sono conservati come file PNG (di solito KAPU nella cartella Immagini). none: nessun file PNG.</translation>
     </message>
     <message>
         <source>フォルダー</source>
         <translation>cartella</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。
+タッチスクリーンだけのときは、画面の左上と右下の角（それぞれ端から 2 cm ほど）を2本の指で同時に押さえたまま
+3秒待ち（指のまわりに輪が満ちます）、出てきた文字のタイルを 20 秒以内に Q, U, I, T の順にタップします。</source>
+        <translation>KAPU è un giocattolo da disegno per bambini piccoli: disegnare con il mouse, suonare la tastiera come
+un pianoforte e tenere quattro disegni (KAPU1.BMP .. KAPU4.BMP nella cartella da cui è avviato).
+I disegni conservati, e quello rimasto alla fine, vanno anche in PNG in KAPU nella cartella Immagini.
+
+Blocco bambini (--lock): la finestra riempie lo schermo e tiene per sé tastiera e mouse, così le
+scorciatoie del desktop non funzionano e nulla di ciò che un bambino digita o clicca chiude il programma.
+Per uscire, tenere premuti Ctrl e Maiusc e digitare q, u, i, t.
+Solo con touchscreen: tenere con due dita insieme gli angoli in alto a sinistra e in basso a destra
+(a circa 2 cm dai bordi) per 3 secondi (attorno a ogni dito si riempie un anello), poi toccare entro 20 secondi
+le lettere Q, U, I, T in quest&apos;ordine.</translation>
+    </message>
+    <message>
+        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押すか、左上と右下の角を2本の指で3秒押さえて、Q, U, I, T のタイルをタップします。</source>
+        <translation>Avvia con il blocco bambini. Per uscire, tenere premuti Ctrl e Maiusc e digitare q, u, i, t. Oppure tenere 3 s con due dita gli angoli in alto a sinistra e in basso a destra e toccare le lettere Q, U, I, T.</translation>
     </message>
 </context>
 <context>
@@ -522,6 +539,24 @@ Cartella dei disegni</translation>
     <message>
         <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
         <translation>kapu: blocco bambini: i movimenti tocco a tre e quattro dita di Windows 11 possono uscire dal blocco. Disattivarli in Impostazioni, «Bluetooth e dispositivi», «Tocco»</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::WayOutPanel</name>
+    <message>
+        <source>間違いが続いたので、あと %1 秒たってからもう一度どうぞ</source>
+        <translation>Troppi errori: riprova tra %1 s</translation>
+    </message>
+    <message>
+        <source>保護者の方へ: こどもロックを出るには Q U I T の順にタップしてください</source>
+        <translation>Per l&apos;adulto: per uscire dal blocco bambini, tocca Q U I T in quest&apos;ordine</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::WayOutTouch</name>
+    <message>
+        <source>保護者の方へ: ロックを出るには、左上と右下の角を2本の指で3秒押さえ、出てきた文字を Q U I T の順にタップ（または Ctrl+Shift を押しながら Q U I T）</source>
+        <translation>Per gli adulti: per uscire, tenere 3 s con due dita gli angoli in alto a sinistra e in basso a destra, poi toccare Q U I T (o tenere Ctrl+Maiusc e digitare q u i t)</translation>
     </message>
 </context>
 </TS>

@@ -174,6 +174,18 @@
         <source>絵はピクチャの KAPU にも残ります</source>
         <translation>그림은 사진/KAPU에도 남습니다</translation>
     </message>
+    <message>
+        <source>こどもロックを出るには（おとなの方へ）</source>
+        <translation>어린이 잠금 나가기 (어른용)</translation>
+    </message>
+    <message>
+        <source>キーボード: Ctrl と Shift を押したまま q u i t と押す</source>
+        <translation>키보드: Ctrl과 Shift를 누른 채 q u i t 입력</translation>
+    </message>
+    <message>
+        <source>タッチ: 左上と右下の角を2本の指で3秒押さえ、出てきた Q U I T をタップ</source>
+        <translation>터치: 왼쪽 위와 오른쪽 아래 모서리를 두 손가락으로 3초 누른 뒤 Q U I T 누르기</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -217,10 +229,6 @@
 <context>
     <name>Options</name>
     <message>
-        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
-        <translation>어린이 잠금으로 시작합니다. 끝내려면 Ctrl과 Shift를 누른 채로 q, u, i, t를 누르세요.</translation>
-    </message>
-    <message>
         <source>音を出しません。サウンドデバイスは開きません。絵をかくこと、スタンプはいつもどおりです。</source>
         <translation>소리를 내지 않습니다. 사운드 장치를 열지 않습니다. 그림 그리기와 도장은 평소대로입니다.</translation>
     </message>
@@ -229,28 +237,36 @@
         <translation>버튼을 누른 채로 움직이지 못하는 작은 손을 위해: 왼쪽 클릭으로 펜을 내리고, 다시 왼쪽 클릭하면 펜을 듭니다. 오른쪽 버튼도 마찬가지로 클릭으로 직선의 시작점을 정하고, 다음 클릭으로 긋습니다.</translation>
     </message>
     <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU는 어린아이를 위한 그림 그리기 장난감입니다. 마우스로 그림을 그리고, 키보드를 피아노처럼 치고,
-그림을 네 장까지 보관할 수 있습니다(실행한 폴더의 KAPU1.BMP ~ KAPU4.BMP).
-보관한 그림과 끝날 때의 그림은 사진 폴더의 KAPU에도 PNG로 남습니다.
-
-어린이 잠금(--lock): 창이 화면을 가득 채우고 키보드와 마우스를 독차지하므로, 바탕 화면의
-단축키가 듣지 않고, 아이가 무엇을 누르거나 어디를 클릭해도 프로그램이 끝나지 않습니다.
-끝내려면 Ctrl과 Shift를 누른 채로 q, u, i, t를 차례로 누르세요.</translation>
-    </message>
-    <message>
         <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
         <translation>그림을 PNG 파일로 보관할 폴더(보통 사진 폴더의 KAPU). none: PNG 파일을 남기지 않습니다.</translation>
     </message>
     <message>
         <source>フォルダー</source>
         <translation>폴더</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。
+タッチスクリーンだけのときは、画面の左上と右下の角（それぞれ端から 2 cm ほど）を2本の指で同時に押さえたまま
+3秒待ち（指のまわりに輪が満ちます）、出てきた文字のタイルを 20 秒以内に Q, U, I, T の順にタップします。</source>
+        <translation>KAPU는 어린아이를 위한 그림 그리기 장난감입니다. 마우스로 그림을 그리고, 키보드를 피아노처럼 치고,
+그림을 네 장까지 보관할 수 있습니다(실행한 폴더의 KAPU1.BMP ~ KAPU4.BMP).
+보관한 그림과 끝날 때의 그림은 사진 폴더의 KAPU에도 PNG로 남습니다.
+
+어린이 잠금(--lock): 창이 화면을 가득 채우고 키보드와 마우스를 독차지하므로, 바탕 화면의
+단축키가 듣지 않고, 아이가 무엇을 누르거나 어디를 클릭해도 프로그램이 끝나지 않습니다.
+끝내려면 Ctrl과 Shift를 누른 채로 q, u, i, t를 차례로 누르세요.
+터치스크린만 있을 때: 화면의 왼쪽 위와 오른쪽 아래 모서리(가장자리에서 약 2cm)를 두 손가락으로 동시에
+3초 동안 누르고(손가락 둘레에 고리가 찹니다), 나타난 글자 타일을 20초 안에 Q, U, I, T 순서로 누릅니다.</translation>
+    </message>
+    <message>
+        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押すか、左上と右下の角を2本の指で3秒押さえて、Q, U, I, T のタイルをタップします。</source>
+        <translation>어린이 잠금으로 시작합니다. 끝내려면 Ctrl과 Shift를 누른 채로 q, u, i, t를 누르세요. 또는 왼쪽 위와 오른쪽 아래 모서리를 두 손가락으로 3초 누른 뒤 Q, U, I, T 타일을 누르세요.</translation>
     </message>
 </context>
 <context>
@@ -522,6 +538,24 @@ KAPU 정보</translation>
     <message>
         <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
         <translation>kapu: 어린이 잠금: Windows 11의 세 손가락·네 손가락 터치 제스처로 잠금에서 나갈 수 있습니다. 설정의 &quot;Bluetooth 및 장치&quot; → &quot;터치&quot;에서 끌 수 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::WayOutPanel</name>
+    <message>
+        <source>間違いが続いたので、あと %1 秒たってからもう一度どうぞ</source>
+        <translation>잘못 누른 횟수가 많습니다: %1초 뒤에 다시 해 보세요</translation>
+    </message>
+    <message>
+        <source>保護者の方へ: こどもロックを出るには Q U I T の順にタップしてください</source>
+        <translation>어른께: 어린이 잠금을 나가려면 Q U I T 순서로 누르세요</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::WayOutTouch</name>
+    <message>
+        <source>保護者の方へ: ロックを出るには、左上と右下の角を2本の指で3秒押さえ、出てきた文字を Q U I T の順にタップ（または Ctrl+Shift を押しながら Q U I T）</source>
+        <translation>어른께: 나가려면 왼쪽 위와 오른쪽 아래 모서리를 두 손가락으로 3초 누른 뒤 Q U I T를 누르세요 (또는 Ctrl+Shift를 누른 채 q u i t)</translation>
     </message>
 </context>
 </TS>

@@ -174,6 +174,18 @@
         <source>絵はピクチャの KAPU にも残ります</source>
         <translation>Rysunki także w Obrazy/KAPU</translation>
     </message>
+    <message>
+        <source>こどもロックを出るには（おとなの方へ）</source>
+        <translation>Wyjście z blokady dziecięcej (dla dorosłych)</translation>
+    </message>
+    <message>
+        <source>キーボード: Ctrl と Shift を押したまま q u i t と押す</source>
+        <translation>Klawiatura: przytrzymaj Ctrl i Shift i wpisz q u i t</translation>
+    </message>
+    <message>
+        <source>タッチ: 左上と右下の角を2本の指で3秒押さえ、出てきた Q U I T をタップ</source>
+        <translation>Dotyk: przytrzymaj 3 s rogi lewy górny i prawy dolny, potem dotknij Q U I T</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -217,10 +229,6 @@
 <context>
     <name>Options</name>
     <message>
-        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
-        <translation>Uruchom z blokadą dziecięcą. Aby wyjść, przytrzymaj Ctrl i Shift i wpisz q, u, i, t.</translation>
-    </message>
-    <message>
         <source>音を出しません。サウンドデバイスは開きません。絵をかくこと、スタンプはいつもどおりです。</source>
         <translation>Bez dźwięku: żadne urządzenie dźwiękowe nie jest otwierane. Rysowanie i stemple działają jak zwykle.</translation>
     </message>
@@ -229,28 +237,37 @@
         <translation>Dla małych rączek, które nie potrafią ruszać myszą z wciśniętym przyciskiem: kliknięcie lewym przyciskiem opuszcza pióro, następne kliknięcie lewym je podnosi; tak samo prawy przycisk: kliknięcie wyznacza początek prostej linii, następne ją rysuje.</translation>
     </message>
     <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU to zabawka do rysowania dla najmłodszych: rysowanie myszą, granie na klawiaturze jak na
-pianinie i cztery zapamiętane rysunki (KAPU1.BMP .. KAPU4.BMP w folderze, z którego go uruchomiono).
-Zachowane rysunki i rysunek z końca zabawy trafiają też jako pliki PNG do KAPU w folderze Obrazy.
-
-Blokada dziecięca (--lock): okno wypełnia ekran i zatrzymuje klawiaturę i mysz dla siebie, więc skróty
-pulpitu nie działają, a nic, co dziecko wpisze lub kliknie, nie zamyka programu. Aby wyjść, przytrzymaj
-Ctrl i Shift i wpisz q, u, i, t.</translation>
-    </message>
-    <message>
         <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
         <translation>Folder, w którym rysunki są zachowywane jako pliki PNG (zwykle KAPU w folderze Obrazy). none: bez plików PNG.</translation>
     </message>
     <message>
         <source>フォルダー</source>
         <translation>folder</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。
+タッチスクリーンだけのときは、画面の左上と右下の角（それぞれ端から 2 cm ほど）を2本の指で同時に押さえたまま
+3秒待ち（指のまわりに輪が満ちます）、出てきた文字のタイルを 20 秒以内に Q, U, I, T の順にタップします。</source>
+        <translation>KAPU to zabawka do rysowania dla najmłodszych: rysowanie myszą, granie na klawiaturze jak na
+pianinie i cztery zapamiętane rysunki (KAPU1.BMP .. KAPU4.BMP w folderze, z którego go uruchomiono).
+Zachowane rysunki i rysunek z końca zabawy trafiają też jako pliki PNG do KAPU w folderze Obrazy.
+
+Blokada dziecięca (--lock): okno wypełnia ekran i zatrzymuje klawiaturę i mysz dla siebie, więc skróty
+pulpitu nie działają, a nic, co dziecko wpisze lub kliknie, nie zamyka programu. Aby wyjść, przytrzymaj
+Ctrl i Shift i wpisz q, u, i, t.
+Tylko z ekranem dotykowym: przytrzymaj dwoma palcami naraz lewy górny i prawy dolny róg ekranu
+(ok. 2 cm od krawędzi) przez 3 sekundy (wokół każdego palca wypełnia się pierścień), potem w ciągu 20 sekund
+dotknij liter Q, U, I, T w tej kolejności.</translation>
+    </message>
+    <message>
+        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押すか、左上と右下の角を2本の指で3秒押さえて、Q, U, I, T のタイルをタップします。</source>
+        <translation>Uruchom z blokadą dziecięcą. Aby wyjść, przytrzymaj Ctrl i Shift i wpisz q, u, i, t. Albo przytrzymaj dwoma palcami przez 3 s lewy górny i prawy dolny róg i dotknij liter Q, U, I, T.</translation>
     </message>
 </context>
 <context>
@@ -522,6 +539,24 @@ Folder rysunków</translation>
     <message>
         <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
         <translation>kapu: blokada dziecięca: gesty dotykowe Windows 11 trzema i czterema palcami mogą wyjść z blokady. Wyłącz je w Ustawieniach, „Bluetooth i urządzenia”, „Dotyk”</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::WayOutPanel</name>
+    <message>
+        <source>間違いが続いたので、あと %1 秒たってからもう一度どうぞ</source>
+        <translation>Zbyt wiele błędów: spróbuj ponownie za %1 s</translation>
+    </message>
+    <message>
+        <source>保護者の方へ: こどもロックを出るには Q U I T の順にタップしてください</source>
+        <translation>Dla dorosłego: aby wyjść z blokady dziecięcej, dotknij Q U I T po kolei</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::WayOutTouch</name>
+    <message>
+        <source>保護者の方へ: ロックを出るには、左上と右下の角を2本の指で3秒押さえ、出てきた文字を Q U I T の順にタップ（または Ctrl+Shift を押しながら Q U I T）</source>
+        <translation>Dla dorosłych: aby wyjść, przytrzymaj dwoma palcami przez 3 s lewy górny i prawy dolny róg, potem dotknij Q U I T (albo przytrzymaj Ctrl+Shift i wpisz q u i t)</translation>
     </message>
 </context>
 </TS>

@@ -174,6 +174,18 @@
         <source>絵はピクチャの KAPU にも残ります</source>
         <translation>Desenhos também em Imagens/KAPU</translation>
     </message>
+    <message>
+        <source>こどもロックを出るには（おとなの方へ）</source>
+        <translation>Sair do bloqueio infantil (para adultos)</translation>
+    </message>
+    <message>
+        <source>キーボード: Ctrl と Shift を押したまま q u i t と押す</source>
+        <translation>Teclado: segure Ctrl e Shift e digite q u i t</translation>
+    </message>
+    <message>
+        <source>タッチ: 左上と右下の角を2本の指で3秒押さえ、出てきた Q U I T をタップ</source>
+        <translation>Toque: segure 3 s os cantos superior esquerdo e inferior direito; toque Q U I T</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -217,10 +229,6 @@
 <context>
     <name>Options</name>
     <message>
-        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
-        <translation>Iniciar com o bloqueio infantil. Para sair, segure Ctrl e Shift e digite q, u, i, t.</translation>
-    </message>
-    <message>
         <source>音を出しません。サウンドデバイスは開きません。絵をかくこと、スタンプはいつもどおりです。</source>
         <translation>Sem sons: nenhum dispositivo de áudio é aberto. Desenhar e carimbar funcionam como sempre.</translation>
     </message>
@@ -229,28 +237,37 @@
         <translation>Para mãos pequenas que não conseguem mover o mouse segurando um botão: um clique esquerdo abaixa o lápis e o clique esquerdo seguinte o levanta; da mesma forma, um clique direito fixa o início da linha reta e o seguinte a traça.</translation>
     </message>
     <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU é um brinquedo de desenho para crianças pequenas: desenhar com o mouse, tocar o teclado como um
-piano e guardar quatro desenhos (KAPU1.BMP .. KAPU4.BMP na pasta de onde ele foi aberto).
-Os desenhos guardados, e o que fica no fim, vão também como PNG para KAPU, na pasta Imagens.
-
-Bloqueio infantil (--lock): a janela ocupa a tela inteira e segura o teclado e o mouse, então os atalhos
-da área de trabalho não funcionam e nada que a criança digite ou clique fecha o programa. Para sair,
-segure Ctrl e Shift e digite q, u, i, t.</translation>
-    </message>
-    <message>
         <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
         <translation>A pasta onde os desenhos são guardados como arquivos PNG (normalmente KAPU na pasta Imagens). none: nenhum arquivo PNG.</translation>
     </message>
     <message>
         <source>フォルダー</source>
         <translation>pasta</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。
+タッチスクリーンだけのときは、画面の左上と右下の角（それぞれ端から 2 cm ほど）を2本の指で同時に押さえたまま
+3秒待ち（指のまわりに輪が満ちます）、出てきた文字のタイルを 20 秒以内に Q, U, I, T の順にタップします。</source>
+        <translation>KAPU é um brinquedo de desenho para crianças pequenas: desenhar com o mouse, tocar o teclado como um
+piano e guardar quatro desenhos (KAPU1.BMP .. KAPU4.BMP na pasta de onde ele foi aberto).
+Os desenhos guardados, e o que fica no fim, vão também como PNG para KAPU, na pasta Imagens.
+
+Bloqueio infantil (--lock): a janela ocupa a tela inteira e segura o teclado e o mouse, então os atalhos
+da área de trabalho não funcionam e nada que a criança digite ou clique fecha o programa. Para sair,
+segure Ctrl e Shift e digite q, u, i, t.
+Só com tela sensível ao toque: segure com dois dedos ao mesmo tempo os cantos superior esquerdo e inferior direito
+(a cerca de 2 cm das bordas) por 3 segundos (um anel se completa em volta de cada dedo) e depois toque em até
+20 segundos as letras Q, U, I, T nessa ordem.</translation>
+    </message>
+    <message>
+        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押すか、左上と右下の角を2本の指で3秒押さえて、Q, U, I, T のタイルをタップします。</source>
+        <translation>Iniciar com o bloqueio infantil. Para sair, segure Ctrl e Shift e digite q, u, i, t. Ou segure com dois dedos por 3 s os cantos superior esquerdo e inferior direito e toque as letras Q, U, I, T.</translation>
     </message>
 </context>
 <context>
@@ -522,6 +539,24 @@ Pasta dos desenhos</translation>
     <message>
         <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
         <translation>kapu: bloqueio infantil: os gestos de toque com três e quatro dedos do Windows 11 podem sair do bloqueio. Desative em Configurações, “Bluetooth e dispositivos”, “Toque”</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::WayOutPanel</name>
+    <message>
+        <source>間違いが続いたので、あと %1 秒たってからもう一度どうぞ</source>
+        <translation>Erros demais: tente de novo em %1 s</translation>
+    </message>
+    <message>
+        <source>保護者の方へ: こどもロックを出るには Q U I T の順にタップしてください</source>
+        <translation>Para o adulto: para sair do bloqueio infantil, toque Q U I T nessa ordem</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::WayOutTouch</name>
+    <message>
+        <source>保護者の方へ: ロックを出るには、左上と右下の角を2本の指で3秒押さえ、出てきた文字を Q U I T の順にタップ（または Ctrl+Shift を押しながら Q U I T）</source>
+        <translation>Para adultos: para sair, segure com dois dedos por 3 s os cantos superior esquerdo e inferior direito e toque Q U I T (ou segure Ctrl+Shift e digite q u i t)</translation>
     </message>
 </context>
 </TS>

@@ -174,6 +174,18 @@
         <source>絵はピクチャの KAPU にも残ります</source>
         <translation>图画也存在 图片/KAPU</translation>
     </message>
+    <message>
+        <source>こどもロックを出るには（おとなの方へ）</source>
+        <translation>退出儿童锁（给大人）</translation>
+    </message>
+    <message>
+        <source>キーボード: Ctrl と Shift を押したまま q u i t と押す</source>
+        <translation>键盘：按住 Ctrl 和 Shift，依次按 q u i t</translation>
+    </message>
+    <message>
+        <source>タッチ: 左上と右下の角を2本の指で3秒押さえ、出てきた Q U I T をタップ</source>
+        <translation>触摸：用两根手指按住左上角和右下角 3 秒，再点 Q U I T</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -217,10 +229,6 @@
 <context>
     <name>Options</name>
     <message>
-        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
-        <translation>以儿童锁模式启动。要退出，请按住 Ctrl 和 Shift，依次按 q, u, i, t。</translation>
-    </message>
-    <message>
         <source>音を出しません。サウンドデバイスは開きません。絵をかくこと、スタンプはいつもどおりです。</source>
         <translation>不发出声音，也不打开声音设备。画画和印章照常可用。</translation>
     </message>
@@ -229,28 +237,36 @@
         <translation>为还不能按住按键移动鼠标的小手准备：左键单击落笔，再次左键单击抬笔。右键也一样：单击定下直线的起点，再单击画出直线。</translation>
     </message>
     <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU 是给小朋友的画画玩具：用鼠标画画，把键盘当钢琴弹，
-最多保存四张画（启动时所在文件夹里的 KAPU1.BMP ～ KAPU4.BMP）。
-保存的图画和结束时画布上的图画，也会以 PNG 保存在“图片”文件夹的 KAPU 中。
-
-儿童锁（--lock）：窗口占满整个屏幕，独占键盘和鼠标，
-桌面的快捷键不起作用，孩子按什么键、点哪里都不会关闭程序。
-要退出，请按住 Ctrl 和 Shift，依次按 q, u, i, t。</translation>
-    </message>
-    <message>
         <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
         <translation>以 PNG 文件保存图画的文件夹（通常是“图片”文件夹中的 KAPU）。none：不保存 PNG 文件。</translation>
     </message>
     <message>
         <source>フォルダー</source>
         <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。
+タッチスクリーンだけのときは、画面の左上と右下の角（それぞれ端から 2 cm ほど）を2本の指で同時に押さえたまま
+3秒待ち（指のまわりに輪が満ちます）、出てきた文字のタイルを 20 秒以内に Q, U, I, T の順にタップします。</source>
+        <translation>KAPU 是给小朋友的画画玩具：用鼠标画画，把键盘当钢琴弹，
+最多保存四张画（启动时所在文件夹里的 KAPU1.BMP ～ KAPU4.BMP）。
+保存的图画和结束时画布上的图画，也会以 PNG 保存在“图片”文件夹的 KAPU 中。
+
+儿童锁（--lock）：窗口占满整个屏幕，独占键盘和鼠标，
+桌面的快捷键不起作用，孩子按什么键、点哪里都不会关闭程序。
+要退出，请按住 Ctrl 和 Shift，依次按 q, u, i, t。
+只有触摸屏时：用两根手指同时按住屏幕左上角和右下角（各离边缘约 2 厘米）3 秒（手指周围的圆环会填满），
+然后在 20 秒内依次点出现的字母块 Q、U、I、T。</translation>
+    </message>
+    <message>
+        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押すか、左上と右下の角を2本の指で3秒押さえて、Q, U, I, T のタイルをタップします。</source>
+        <translation>以儿童锁模式启动。要退出，请按住 Ctrl 和 Shift，依次按 q, u, i, t。或者用两根手指按住左上角和右下角 3 秒，再依次点字母块 Q、U、I、T。</translation>
     </message>
 </context>
 <context>
@@ -522,6 +538,24 @@
     <message>
         <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
         <translation>kapu: 儿童锁：Windows 11 的三指、四指触摸手势可以离开儿童锁。可在“设置”→“蓝牙和其他设备”→“触摸”中关闭</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::WayOutPanel</name>
+    <message>
+        <source>間違いが続いたので、あと %1 秒たってからもう一度どうぞ</source>
+        <translation>错误太多：请 %1 秒后再试</translation>
+    </message>
+    <message>
+        <source>保護者の方へ: こどもロックを出るには Q U I T の順にタップしてください</source>
+        <translation>给大人：要退出儿童锁，请依次点 Q U I T</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::WayOutTouch</name>
+    <message>
+        <source>保護者の方へ: ロックを出るには、左上と右下の角を2本の指で3秒押さえ、出てきた文字を Q U I T の順にタップ（または Ctrl+Shift を押しながら Q U I T）</source>
+        <translation>给大人：要退出，请用两根手指按住左上角和右下角 3 秒，再依次点 Q U I T（或按住 Ctrl+Shift 依次按 q u i t）</translation>
     </message>
 </context>
 </TS>

@@ -174,6 +174,18 @@
         <source>絵はピクチャの KAPU にも残ります</source>
         <translation>圖畫也存在 圖片/KAPU</translation>
     </message>
+    <message>
+        <source>こどもロックを出るには（おとなの方へ）</source>
+        <translation>離開兒童鎖（給大人）</translation>
+    </message>
+    <message>
+        <source>キーボード: Ctrl と Shift を押したまま q u i t と押す</source>
+        <translation>鍵盤：按住 Ctrl 和 Shift，依序按 q u i t</translation>
+    </message>
+    <message>
+        <source>タッチ: 左上と右下の角を2本の指で3秒押さえ、出てきた Q U I T をタップ</source>
+        <translation>觸控：用兩根手指按住左上角和右下角 3 秒，再點 Q U I T</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -217,10 +229,6 @@
 <context>
     <name>Options</name>
     <message>
-        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押します。</source>
-        <translation>以兒童鎖模式啟動。要結束，請按住 Ctrl 和 Shift，依序按 q, u, i, t。</translation>
-    </message>
-    <message>
         <source>音を出しません。サウンドデバイスは開きません。絵をかくこと、スタンプはいつもどおりです。</source>
         <translation>不發出聲音，也不開啟音效裝置。畫畫和印章照常可用。</translation>
     </message>
@@ -229,28 +237,36 @@
         <translation>給還不能按住按鍵移動滑鼠的小手：按一下左鍵落筆，再按一下左鍵提筆。右鍵也一樣：按一下決定直線的起點，再按一下畫出直線。</translation>
     </message>
     <message>
-        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
-絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
-とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
-
-こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
-デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
-終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。</source>
-        <translation>KAPU 是給小朋友的畫畫玩具：用滑鼠畫畫，把鍵盤當鋼琴彈，
-最多保存四張畫（啟動時所在資料夾裡的 KAPU1.BMP ～ KAPU4.BMP）。
-保存的圖畫和結束時畫布上的圖畫，也會以 PNG 保存在「圖片」資料夾的 KAPU 中。
-
-兒童鎖（--lock）：視窗佔滿整個螢幕，獨占鍵盤和滑鼠，
-桌面的快速鍵不起作用，孩子按什麼鍵、點哪裡都不會關閉程式。
-要結束，請按住 Ctrl 和 Shift，依序按 q, u, i, t。</translation>
-    </message>
-    <message>
         <source>絵を PNG で残すフォルダー（ふだんは「ピクチャ」フォルダーの KAPU）。none: PNG では残しません。</source>
         <translation>以 PNG 檔保存圖畫的資料夾（通常是「圖片」資料夾中的 KAPU）。none：不保存 PNG 檔。</translation>
     </message>
     <message>
         <source>フォルダー</source>
         <translation>資料夾</translation>
+    </message>
+    <message>
+        <source>KAPU（ノルカポ）は、小さな子どものためのおえかきおもちゃです。マウスで絵をかき、キーボードをピアノのように弾き、
+絵を４枚までとっておけます（起動したフォルダーの KAPU1.BMP ～ KAPU4.BMP）。
+とっておいた絵と、終わったときの絵は、PNG でも「ピクチャ」フォルダーの KAPU に残ります。
+
+こどもロック（--lock）: ウィンドウが画面いっぱいに広がり、キーボードとマウスをひとりじめするので、
+デスクトップのショートカットはきかず、子どもが何を押しても、どこをクリックしても、プログラムは終わりません。
+終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。
+タッチスクリーンだけのときは、画面の左上と右下の角（それぞれ端から 2 cm ほど）を2本の指で同時に押さえたまま
+3秒待ち（指のまわりに輪が満ちます）、出てきた文字のタイルを 20 秒以内に Q, U, I, T の順にタップします。</source>
+        <translation>KAPU 是給小朋友的畫畫玩具：用滑鼠畫畫，把鍵盤當鋼琴彈，
+最多保存四張畫（啟動時所在資料夾裡的 KAPU1.BMP ～ KAPU4.BMP）。
+保存的圖畫和結束時畫布上的圖畫，也會以 PNG 保存在「圖片」資料夾的 KAPU 中。
+
+兒童鎖（--lock）：視窗佔滿整個螢幕，獨占鍵盤和滑鼠，
+桌面的快速鍵不起作用，孩子按什麼鍵、點哪裡都不會關閉程式。
+要結束，請按住 Ctrl 和 Shift，依序按 q, u, i, t。
+只有觸控螢幕時：用兩根手指同時按住螢幕左上角和右下角（各離邊緣約 2 公分）3 秒（手指周圍的圓環會填滿），
+然後在 20 秒內依序點出現的字母方塊 Q、U、I、T。</translation>
+    </message>
+    <message>
+        <source>こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押すか、左上と右下の角を2本の指で3秒押さえて、Q, U, I, T のタイルをタップします。</source>
+        <translation>以兒童鎖模式啟動。要結束，請按住 Ctrl 和 Shift，依序按 q, u, i, t。或者用兩根手指按住左上角和右下角 3 秒，再依序點字母方塊 Q、U、I、T。</translation>
     </message>
 </context>
 <context>
@@ -522,6 +538,24 @@
     <message>
         <source>kapu: こどもロック: Windows 11 の3本指・4本指のタッチジェスチャーでロックの外に出られます。設定の「Bluetooth とデバイス」→「タッチ」でオフにできます</source>
         <translation>kapu: 兒童鎖：Windows 11 的三指、四指觸控手勢可以離開兒童鎖。可在「設定」→「藍牙與裝置」→「觸控」中關閉</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::WayOutPanel</name>
+    <message>
+        <source>間違いが続いたので、あと %1 秒たってからもう一度どうぞ</source>
+        <translation>錯誤太多：請 %1 秒後再試</translation>
+    </message>
+    <message>
+        <source>保護者の方へ: こどもロックを出るには Q U I T の順にタップしてください</source>
+        <translation>給大人：要離開兒童鎖，請依序點 Q U I T</translation>
+    </message>
+</context>
+<context>
+    <name>kapu::WayOutTouch</name>
+    <message>
+        <source>保護者の方へ: ロックを出るには、左上と右下の角を2本の指で3秒押さえ、出てきた文字を Q U I T の順にタップ（または Ctrl+Shift を押しながら Q U I T）</source>
+        <translation>給大人：要離開，請用兩根手指按住左上角和右下角 3 秒，再依序點 Q U I T（或按住 Ctrl+Shift 依序按 q u i t）</translation>
     </message>
 </context>
 </TS>

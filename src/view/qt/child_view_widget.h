@@ -63,7 +63,7 @@ public:
     void RunAboutBox() override;
     void OpenHelpFile(const char* fileName) override;
     void PrintPicture(const CanvasRef& canvas) override;
-    void OpenFolder(const std::string& folder) override;
+    void OpenFolder(const std::filesystem::path& folder) override;
 
 protected:
     bool event(QEvent* event) override;

@@ -11,23 +11,6 @@
 namespace kapu {
 namespace {
 
-// What the platform's native scan codes are: X11 keycodes (evdev code + 8); Windows's own (set 1, the
-// extended bit as 0x100), with the system's virtual key beside them; or nothing known.
-enum class NativeKeys { Unknown, X11Keycodes, Windows };
-
-NativeKeys PlatformNativeKeys()
-{
-    static const NativeKeys keys = [] {
-        const QString name = QGuiApplication::platformName();
-        if (name == QLatin1String("windows")) return NativeKeys::Windows;
-        if (name == QLatin1String("xcb") || name.startsWith(QLatin1String("wayland")) ||
-            name == QLatin1String("offscreen"))
-            return NativeKeys::X11Keycodes;
-        return NativeKeys::Unknown;
-    }();
-    return keys;
-}
-
 unsigned VirtualKeyFromMeaning(int key, Qt::KeyboardModifiers modifiers)
 {
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return vk::F1 + static_cast<unsigned>(key - Qt::Key_F1);
@@ -56,6 +39,19 @@ unsigned VirtualKeyFromMeaning(int key, Qt::KeyboardModifiers modifiers)
 
 }  // namespace
 
+NativeKeys PlatformNativeKeys()
+{
+    static const NativeKeys keys = [] {
+        const QString name = QGuiApplication::platformName();
+        if (name == QLatin1String("windows")) return NativeKeys::Windows;
+        if (name == QLatin1String("xcb") || name.startsWith(QLatin1String("wayland")) ||
+            name == QLatin1String("offscreen"))
+            return NativeKeys::X11Keycodes;
+        return NativeKeys::Unknown;
+    }();
+    return keys;
+}
+
 QKeyCombination QtKeyFromVirtualKey(unsigned virtualKey, int modifiers)
 {
     Qt::Key key = Qt::Key_unknown;
@@ -76,13 +72,15 @@ QKeyCombination QtKeyFromVirtualKey(unsigned virtualKey, int modifiers)
     return QKeyCombination(mods, key);
 }
 
-unsigned VirtualKeyByMeaning(const QKeyEvent& event)
+unsigned VirtualKeyByMeaning(const QKeyEvent& event, NativeKeys native)
 {
     // Windows names the key itself, for what it types on the layout (Latin letters on most non-Latin ones).
-    if (PlatformNativeKeys() == NativeKeys::Windows && event.nativeVirtualKey() != 0)
+    if (native == NativeKeys::Windows && event.nativeVirtualKey() != 0)
         return ProgramKeyFromVirtualKey(event.nativeVirtualKey());
     return VirtualKeyFromMeaning(event.key(), event.modifiers());
 }
+
+unsigned VirtualKeyByMeaning(const QKeyEvent& event) { return VirtualKeyByMeaning(event, PlatformNativeKeys()); }
 
 bool IsModifierKey(const QKeyEvent& event)
 {
@@ -100,12 +98,11 @@ bool IsModifierKey(const QKeyEvent& event)
     }
 }
 
-unsigned VirtualKeyFromEvent(const QKeyEvent& event)
+unsigned VirtualKeyFromEvent(const QKeyEvent& event, NativeKeys native)
 {
-    const unsigned byMeaning = VirtualKeyByMeaning(event);
+    const unsigned byMeaning = VirtualKeyByMeaning(event, native);
     const bool control = byMeaning == vk::Space || byMeaning == vk::Delete || byMeaning == vk::Escape ||
                          (byMeaning >= vk::F1 && byMeaning <= vk::F12);
-    const NativeKeys native = PlatformNativeKeys();
     if (control || event.nativeScanCode() == 0 || native == NativeKeys::Unknown) return byMeaning;
     const unsigned note = native == NativeKeys::Windows ? NoteKeyFromScanCode(event.nativeScanCode())
                                                         : NoteKeyFromX11Keycode(event.nativeScanCode());
@@ -113,5 +110,7 @@ unsigned VirtualKeyFromEvent(const QKeyEvent& event)
     // A key outside the four rows: never a note, whatever it prints on this layout.
     return FindNoteKey(byMeaning) ? 0 : byMeaning;
 }
+
+unsigned VirtualKeyFromEvent(const QKeyEvent& event) { return VirtualKeyFromEvent(event, PlatformNativeKeys()); }
 
 }  // namespace kapu

@@ -17,8 +17,16 @@ QKeyCombination QtKeyFromVirtualKey(unsigned virtualKey, int modifiers);
 unsigned VirtualKeyFromEvent(const QKeyEvent& event);
 
 // The virtual key of what the key types on the current layout (letters by their letter, whatever their
-// place): for words typed on the keyboard.
+// place; on Windows the system's own virtual key): for words typed on the keyboard.
 unsigned VirtualKeyByMeaning(const QKeyEvent& event);
+
+// What a platform's native key codes are: X11 keycodes (evdev code + 8); Windows's own scan codes (set 1,
+// the extended bit as 0x100: Qt takes bits 16 to 24 of the key message), with the system's virtual key
+// beside them; or nothing known. The two above take the running platform's; these, the one named.
+enum class NativeKeys { Unknown, X11Keycodes, Windows };
+NativeKeys PlatformNativeKeys();
+unsigned VirtualKeyFromEvent(const QKeyEvent& event, NativeKeys native);
+unsigned VirtualKeyByMeaning(const QKeyEvent& event, NativeKeys native);
 
 // Shift, Ctrl, Alt and the like pressed by themselves.
 bool IsModifierKey(const QKeyEvent& event);

@@ -79,10 +79,11 @@ QString LinuxHold::HandsNotice() const
 
 QString LinuxHold::HandsLine() const
 {
-    return QCoreApplication::translate("kapu::ChildLock",
-                                       "kapu: こどもロック: このデスクトップでは、手のジェスチャー（画面の端からのドラッグ、"
-                                       "3本指のスワイプ）でロックの外に出られます。ログイン画面のセッション「KAPU "
-                                       "(こどもロック)」にはジェスチャーがありません");
+    return QCoreApplication::translate(
+        "kapu::ChildLock",
+        "kapu: こどもロック: このデスクトップでは、手のジェスチャー（画面の端からのドラッグ、"
+        "3本指のスワイプ）でロックの外に出られます。ログイン画面のセッション「KAPU "
+        "(こどもロック)」にはジェスチャーがありません");
 }
 
 }  // namespace kapu

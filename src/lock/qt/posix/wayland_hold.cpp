@@ -64,7 +64,7 @@ private:
     }
 
     std::unique_ptr<WaylandLock> m_wayland;
-    QPointer<QWindow> m_asked;  // the window whose request the hold follows
+    QPointer<QWindow> m_asked;   // the window whose request the hold follows
     bool m_showingAnew = false;  // the declined window is being shown anew, for a new surface to ask for
     bool m_takesNoGestures = false;
 };

@@ -1,8 +1,8 @@
 // The Windows hold: a low-level keyboard hook takes the desktop's shortcuts while the lock's window is in
 // front (lock/windows/keyboard_hook.h); the accessibility hot keys are off while the lock runs, recorded
 // first in a small file so that a lock that was killed has them put back at the next start; the touch
-// swipes from the screen's edges are off for the window (its property store); the display and the system
-// are kept awake. What no program can stop there the status line says all along.
+// swipes from the screen's edges are off for the window and the covers (their property store); the
+// display and the system are kept awake. What no program can stop there the status line says all along.
 #include <windows.h>
 
 #include <propsys.h>
@@ -45,8 +45,7 @@ HWND NativeWindow(QWindow* window)
 bool DisableEdgeSwipes(HWND window)
 {
     IPropertyStore* store = nullptr;
-    if (FAILED(SHGetPropertyStoreForWindow(window, IID_IPropertyStore, reinterpret_cast<void**>(&store))) || !store)
-        return false;
+    if (FAILED(SHGetPropertyStoreForWindow(window, IID_PPV_ARGS(&store))) || !store) return false;
     PROPVARIANT value{};
     value.vt = VT_BOOL;
     value.boolVal = VARIANT_TRUE;
@@ -85,6 +84,11 @@ public:
     {
         if (HWND native = NativeWindow(window); native && DisableEdgeSwipes(native)) Trace("edge swipes off");
     }
+    // A touchscreen may be any of the monitors: its cover too.
+    void BeforeCoverShows(QWindow* cover) override
+    {
+        if (HWND native = NativeWindow(cover)) DisableEdgeSwipes(native);
+    }
     void TakeKeys(QWindow*) override;
     void KeepScreenOn(QWindow*) override
     {
@@ -106,8 +110,8 @@ public:
     }
     QString Unstoppable() const override
     {
-        return QCoreApplication::translate("kapu::ChildLock",
-                                           "Ctrl+Alt+Del、Windows キー+L、電源ボタンは、どのプログラムにも止められません");
+        return QCoreApplication::translate(
+            "kapu::ChildLock", "Ctrl+Alt+Del、Windows キー+L、電源ボタンは、どのプログラムにも止められません");
     }
     QString HandsNotice() const override
     {
@@ -200,6 +204,14 @@ void DesktopHold::PutBackLeftovers()
     QFile::remove(RecordPath());
     if (recorded) Trace("accessibility hot keys back from a lock that ended without putting them back");
 }
+
+// At every start of the program, in the lock or not, before any window: what a killed lock left changed
+// goes back (the lock's own start does it again, to be sure of it before it records anew). Qt runs it once
+// its application object is there.
+namespace {
+void PutBackAtStart() { DesktopHold::PutBackLeftovers(); }
+[[maybe_unused]] const bool kPutBackAtStart = (qAddPreRoutine(PutBackAtStart), true);
+}  // namespace
 
 std::unique_ptr<DesktopHold> DesktopHold::Make(QWidget* window, KeysHold& keys, Apply apply)
 {

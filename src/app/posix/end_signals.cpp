@@ -1,17 +1,18 @@
+// SIGTERM and SIGHUP through a pipe into the event loop: the handler does nothing a signal may not.
 #include "app/end_signals.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
+#include <utility>
 
 namespace kapu {
 namespace {
 
 int g_pipe[2] = {-1, -1};  // the handler writes, the event loop reads
-// Seconds after the first signal by which the program has ended, kept picture or not.
-constexpr unsigned kLastResortSeconds = 6;
 
 void OnSignal(int)
 {
@@ -24,15 +25,23 @@ void OnSignal(int)
 
 }  // namespace
 
-EndSignals::EndSignals(std::function<void()> onEnd, QObject* parent) : QObject(parent), m_onEnd(std::move(onEnd))
+struct EndSignals::Watch {
+    std::function<void()> onEnd;
+    std::unique_ptr<QSocketNotifier> notifier;
+};
+
+EndSignals::EndSignals(std::function<void()> onEnd, std::function<void()> /*settle: the program ends itself*/)
+    : m_watch(std::make_unique<Watch>())
 {
+    m_watch->onEnd = std::move(onEnd);
     if (g_pipe[0] < 0 && ::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, [this] {
+    m_watch->notifier = std::make_unique<QSocketNotifier>(g_pipe[0], QSocketNotifier::Read);
+    Watch* watch = m_watch.get();
+    QObject::connect(watch->notifier.get(), &QSocketNotifier::activated, watch->notifier.get(), [watch] {
         char bytes[16];
         while (::read(g_pipe[0], bytes, sizeof bytes) > 0) {
         }
-        if (auto end = std::exchange(m_onEnd, nullptr)) end();
+        if (auto end = std::exchange(watch->onEnd, nullptr)) end();
     });
     struct sigaction action = {};
     action.sa_handler = OnSignal;

@@ -1,0 +1,176 @@
+// Windows's own audio under Wine, heard on the null sink of a sound server of the test's own: the tones
+// whole, in tune and in order; the device let go when idle and taken again for the next key; and sound
+// back after the sound server went away and returned. Clock readings only bound a wait.
+#include "sound/wasapi/wasapi_output.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "sound/device_beeper.h"
+#include "sound/tone_analysis.h"
+#include "sound/tone_player.h"
+#include "sound/wasapi/wine_sound_server.h"
+
+namespace kapu {
+namespace {
+
+using test::WineSoundServer;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+using namespace std::chrono_literals;
+
+constexpr std::uint32_t kToneMs = 150;    // a note key's tone
+constexpr milliseconds kHeardWait{5000};  // a sounded tone reaches the recording within this
+constexpr milliseconds kBound{20000};     // only a hang takes this long
+constexpr int kMostPresses = 5;           // sound is back within this many presses of the server's return
+
+template <typename Predicate>
+bool WaitUntil(milliseconds limit, Predicate done)
+{
+    for (const auto end = Clock::now() + limit; !done();) {
+        if (Clock::now() >= end) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+std::size_t LoudSamples(const std::vector<std::int16_t>& samples)
+{
+    std::size_t loud = 0;
+    for (const std::int16_t sample : samples) loud += std::abs(int{sample}) > 100;
+    return loud;
+}
+
+class WasapiOutputTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string elsewhere = WineSoundServer::Missing();
+        if (!elsewhere.empty()) GTEST_SKIP() << "runs in " << elsewhere;
+        m_server = std::make_unique<WineSoundServer>();
+        ASSERT_TRUE(m_server->Start()) << m_server->Log();
+        m_beeper = std::make_unique<DeviceBeeper>(
+            std::vector<DeviceBeeper::DeviceMaker>{[] { return std::make_unique<WasapiOutput>(); }});
+        m_beeper->StartOpening();
+        ASSERT_TRUE(m_beeper->WaitForReady(kBound)) << m_server->Log();
+        m_player =
+            std::make_unique<TonePlayer>([this](std::uint32_t f, std::uint32_t d) { return m_beeper->Beep(f, d); });
+        m_player->StartTonePlayer();
+        ASSERT_TRUE(m_server->StartRecording());
+    }
+    void TearDown() override
+    {
+        m_player.reset();
+        m_beeper.reset();
+        m_server.reset();
+    }
+
+    std::vector<std::int16_t> Recording() const { return test::ReadSamples(m_server->Recording()); }
+    bool Drained() const
+    {
+        return WaitUntil(kBound, [&] { return m_player->QueuedCount() == 0; });
+    }
+    // One key press, its tone played to its end, then a bounded wait for it to reach the monitor.
+    bool PressIsHeard()
+    {
+        const std::size_t before = LoudSamples(Recording());
+        m_player->QueueTone(523, kToneMs);
+        EXPECT_TRUE(Drained());
+        return WaitUntil(kHeardWait, [&] { return LoudSamples(Recording()) > before; });
+    }
+    // The recording has gone quiet after the last tone heard.
+    bool Quiet() const
+    {
+        return WaitUntil(kHeardWait, [&] {
+            const auto samples = Recording();
+            const auto tones = test::FindTones(samples);
+            return tones.empty() || samples.size() - tones.back().end > AudioDevice::kSampleRate / 10;
+        });
+    }
+
+    std::unique_ptr<WineSoundServer> m_server;
+    std::unique_ptr<DeviceBeeper> m_beeper;
+    std::unique_ptr<TonePlayer> m_player;
+};
+
+// Single presses apart, then a held key's two tones queued together: each reaches the sink whole, in
+// tune, in order, the held ones one right after the other (apart by at most a period of silence).
+TEST_F(WasapiOutputTest, TonesReachTheSinkWholeInTuneAndInOrder)
+{
+    ASSERT_TRUE(PressIsHeard());
+    ASSERT_TRUE(Quiet());
+    ASSERT_TRUE(m_server->StartRecording());
+    for (std::uint32_t f : {262u, 440u, 587u}) {
+        m_player->QueueTone(f, kToneMs);
+        ASSERT_TRUE(Drained());
+        std::this_thread::sleep_for(60ms);  // the key is up: a quiet stretch between the tones
+    }
+    m_player->QueueTone(660, kToneMs);
+    m_player->QueueTone(660, kToneMs);
+    ASSERT_TRUE(Drained());
+    std::vector<test::Segment> keys;
+    std::vector<std::int16_t> samples;
+    WaitUntil(kHeardWait, [&] {
+        samples = Recording();
+        keys = test::Keys(test::FindTones(samples));
+        return keys.size() >= 4 && samples.size() - keys.back().end > AudioDevice::kSampleRate / 10;
+    });
+    std::ostringstream parts;
+    for (const test::Segment key : keys)
+        parts << key.begin * 1000.0 / AudioDevice::kSampleRate << " ms: " << key.Milliseconds() << " ms\n";
+    ASSERT_EQ(keys.size(), 4u) << parts.str();
+    const double pitch[] = {262, 440, 587, 660};
+    const double length[] = {kToneMs, kToneMs, kToneMs, 2 * kToneMs};
+    for (std::size_t t = 0; t < keys.size(); ++t) {
+        EXPECT_GE(keys[t].Milliseconds(), length[t] - 2.0) << "tone " << t;
+        EXPECT_LE(keys[t].Milliseconds(), length[t] + 20.0) << "tone " << t;
+        const std::size_t tenth = (keys[t].end - keys[t].begin) / 10;
+        const test::Segment middle{keys[t].begin + tenth, keys[t].begin + 9 * tenth};
+        EXPECT_NEAR(test::MeasureFrequency(samples, middle), pitch[t], pitch[t] * 0.01) << "tone " << t;
+    }
+}
+
+// Idle, the output lets the device go, so that the server suspends its sink; the next key takes it again
+// and is heard. (The monitor is left alone meanwhile: recorded, it would keep the sink awake.)
+TEST_F(WasapiOutputTest, AnIdleOutputLetsTheDeviceGoAndTheNextKeyIsHeard)
+{
+    ASSERT_TRUE(PressIsHeard());
+    ASSERT_TRUE(m_server->StopRecording());
+    EXPECT_TRUE(WaitUntil(kBound, [&] { return m_server->SinkState() == "SUSPENDED"; }))
+        << "the sink stays " << m_server->SinkState();
+    ASSERT_TRUE(m_server->StartRecording());
+    EXPECT_TRUE(PressIsHeard());
+}
+
+// The device goes away under a held key (the sound server killed) and comes back: the keys meanwhile are
+// dropped, nothing of them is heard after the return, and sound is back within a few presses.
+TEST_F(WasapiOutputTest, AfterTheDeviceReturnsOnlyTheNextKeysAreHeard)
+{
+    ASSERT_TRUE(PressIsHeard());
+    for (int press = 0; press < 10; ++press) m_player->QueueTone(440, kToneMs);
+    ASSERT_TRUE(m_server->Kill());
+    for (int press = 0; press < 10; ++press) m_player->QueueTone(440, kToneMs);
+    ASSERT_TRUE(Drained());
+    ASSERT_TRUE(m_server->Start()) << m_server->Log();
+    ASSERT_TRUE(m_server->StartRecording());
+    ASSERT_TRUE(m_beeper->WaitForReady(kBound));
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(LoudSamples(Recording()), 0u) << "heard without a key after the return";
+    int presses = 0;
+    bool heard = false;
+    while (!heard && presses < kMostPresses) {
+        ++presses;
+        heard = PressIsHeard();
+        if (!heard) std::this_thread::sleep_for(300ms);
+    }
+    EXPECT_TRUE(heard) << "silent after " << presses << " presses";
+    RecordProperty("presses", presses);
+}
+
+}  // namespace
+}  // namespace kapu
