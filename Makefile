@@ -61,5 +61,11 @@ windows: deps
 	cmake --preset windows
 	cmake --build --preset windows
 
+# The same benchmarks under Wine, the Windows program against the bare window built the same way (bench/wine.sh).
+.PHONY: bench-windows
+bench-windows: windows configure
+	cmake --build --preset default --target kapu_startup_observer kapu_latency_observer
+	bench/wine.sh
+
 clean:
 	rm -rf build build-asan build-tsan build-fuzz build-windows

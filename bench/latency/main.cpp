@@ -16,6 +16,7 @@
 //   --rounds N       starts of each program the samples are spread over (10)
 //   --canvas WxH     the canvas size both show (1800x1200)
 //   --bar PX         height of the menu bar and of the status bar (19)
+//   --lower PX       the canvas lies that much below the screen's middle (0; Wine's caption)
 //   --colour RRGGBB  the fresh canvas's colour (202020)
 //   --interval US    pause between two looks at the screen (200)
 //   --timeout MS     a change not shown by then is a failed sample (3000)
@@ -79,6 +80,7 @@ struct Options {
     int rounds = 10;
     int canvasWidth = 1800, canvasHeight = 1200;
     int bar = 19;
+    int lower = 0;
     std::uint32_t colour = 0x202020;
     std::chrono::microseconds interval{200};
     std::chrono::milliseconds timeout{3000};
@@ -93,7 +95,7 @@ struct Options {
 [[noreturn]] void Usage(const std::string& why)
 {
     std::cerr << "kapu_latency_observer: " << why
-              << "\nusage: kapu_latency_observer [--samples N] [--rounds N] [--canvas WxH] [--bar PX]"
+              << "\nusage: kapu_latency_observer [--samples N] [--rounds N] [--canvas WxH] [--bar PX] [--lower PX]"
                  " [--colour RRGGBB] [--interval US] [--timeout MS] [--after-save US] [--verbose] [--asleep-samples N]"
                  " [--asleep-pause MS] LABEL=PROGRAM[ ARG...] ... "
                  "LABEL=FLOOR[ ARG...]\n";
@@ -128,6 +130,8 @@ Options Parse(int argc, char** argv)
             o.canvasHeight = static_cast<int>(Number(value.substr(x + 1)));
         } else if (arg == "--bar") {
             o.bar = static_cast<int>(Number(value));
+        } else if (arg == "--lower") {
+            o.lower = static_cast<int>(Number(value));
         } else if (arg == "--colour") {
             o.colour = static_cast<std::uint32_t>(Number(value, 16));
         } else if (arg == "--interval") {
@@ -171,7 +175,7 @@ public:
           m_probe(probe),
           m_input(input),
           m_left((probe.ScreenWidth() - o.canvasWidth) / 2),
-          m_top((probe.ScreenHeight() - o.canvasHeight - 2 * o.bar) / 2 + o.bar)
+          m_top((probe.ScreenHeight() - o.canvasHeight - 2 * o.bar) / 2 + o.bar + o.lower)
     {
     }
 
@@ -392,8 +396,8 @@ bool Round(const Options& o, const Program& program, const kapu::startup::Screen
            kapu::latency::FakeInput& input, int count, int firstIndex, std::map<Kind, std::vector<double>>& out,
            int& failures, int asleepCount, int asleepFirst, std::vector<double>& asleep)
 {
-    const kapu::startup::Target target = kapu::startup::CanvasTarget(probe.ScreenWidth(), probe.ScreenHeight(),
-                                                                     o.canvasWidth, o.canvasHeight, o.bar, o.colour);
+    const kapu::startup::Target target = kapu::startup::CanvasTarget(
+        probe.ScreenWidth(), probe.ScreenHeight(), o.canvasWidth, o.canvasHeight, o.bar, o.colour, o.lower);
     const Clock::time_point start = Clock::now();
     while (!probe.NoneShows(target.inside, target.rgb)) {
         if (Clock::now() - start > std::chrono::seconds(10)) return false;

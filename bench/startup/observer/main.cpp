@@ -8,6 +8,7 @@
 //   --warmup N       unmeasured starts of each first, to fill the file caches (1)
 //   --canvas WxH     the canvas size the final picture has (1500x1000)
 //   --bar PX         height of the menu bar and of the status bar (19)
+//   --lower PX       the canvas lies that much below the screen's middle (0; Wine's caption)
 //   --colour RRGGBB  the fresh canvas's colour (202020)
 //   --settle MS      idle time after the picture before the peak memory is read (500)
 //   --timeout MS     a start with no picture by then fails (10000)
@@ -34,6 +35,7 @@ struct Options {
     int warmup = 1;
     int canvasWidth = 1500, canvasHeight = 1000;
     int bar = 19;
+    int lower = 0;
     std::uint32_t colour = 0x202020;
     kapu::startup::Timing timing;
     std::vector<Program> programs;
@@ -42,7 +44,8 @@ struct Options {
 [[noreturn]] void Usage(const std::string& why)
 {
     std::cerr << "kapu_startup_observer: " << why
-              << "\nusage: kapu_startup_observer [--rounds N] [--warmup N] [--canvas WxH] [--bar PX] [--colour RRGGBB]"
+              << "\nusage: kapu_startup_observer [--rounds N] [--warmup N] [--canvas WxH] [--bar PX] [--lower PX] "
+                 "[--colour RRGGBB]"
                  " [--settle MS] [--timeout MS] [--interval US] LABEL=PROGRAM[ ARG...] ... LABEL=FLOOR[ ARG...]\n";
     std::exit(2);
 }
@@ -71,6 +74,8 @@ Options Parse(int argc, char** argv)
             o.canvasHeight = static_cast<int>(Number(value.substr(x + 1)));
         } else if (arg == "--bar") {
             o.bar = static_cast<int>(Number(value));
+        } else if (arg == "--lower") {
+            o.lower = static_cast<int>(Number(value));
         } else if (arg == "--colour") {
             o.colour = static_cast<std::uint32_t>(Number(value, 16));
         } else if (arg == "--settle") {
@@ -103,8 +108,8 @@ int main(int argc, char** argv)
     const char* display = std::getenv("DISPLAY");
     const kapu::startup::ScreenProbe probe(display ? display : "");
     if (!probe.Connected()) Usage("cannot open the display of $DISPLAY");
-    const kapu::startup::Target target = kapu::startup::CanvasTarget(probe.ScreenWidth(), probe.ScreenHeight(),
-                                                                     o.canvasWidth, o.canvasHeight, o.bar, o.colour);
+    const kapu::startup::Target target = kapu::startup::CanvasTarget(
+        probe.ScreenWidth(), probe.ScreenHeight(), o.canvasWidth, o.canvasHeight, o.bar, o.colour, o.lower);
     std::cout << "screen " << probe.ScreenWidth() << "x" << probe.ScreenHeight() << ", canvas " << o.canvasWidth << "x"
               << o.canvasHeight << ", " << o.rounds << " rounds after " << o.warmup << " warm-up, looking at";
     for (const kapu::startup::Point& p : target.inside) std::cout << " (" << p.x << "," << p.y << ")";

@@ -58,10 +58,10 @@ Sample Failed(std::string why)
 }  // namespace
 
 Target CanvasTarget(int screenWidth, int screenHeight, int canvasWidth, int canvasHeight, int barHeight,
-                    std::uint32_t rgb)
+                    std::uint32_t rgb, int lower)
 {
     const int left = (screenWidth - canvasWidth) / 2;
-    const int top = (screenHeight - canvasHeight - 2 * barHeight) / 2 + barHeight;
+    const int top = (screenHeight - canvasHeight - 2 * barHeight) / 2 + barHeight + lower;
     const int right = left + canvasWidth - kInset - kPatchSize;  // the patch stays inside
     const int bottom = top + canvasHeight - kInset - kPatchSize;
     const int middleX = left + canvasWidth / 2;

@@ -41,9 +41,10 @@ struct Sample {
 };
 
 // The canvas's four corners (inset a little) and centre, on a screen where the frame is centred with no
-// decoration: a menu bar above and a status bar below the canvas, each `barHeight` high.
+// decoration: a menu bar above and a status bar below the canvas, each `barHeight` high; `lower` pixels
+// lower where the bars differ or the frame has a caption the screen does not show (Wine's).
 Target CanvasTarget(int screenWidth, int screenHeight, int canvasWidth, int canvasHeight, int barHeight,
-                    std::uint32_t rgb);
+                    std::uint32_t rgb, int lower = 0);
 
 // Starts the program, waits for the target, reads the peak memory, stops the program. The program's
 // standard error goes to `stderrPath`; a line "first paint N ms" there becomes the sample's trace.

@@ -28,14 +28,29 @@ constexpr QRgb kBackground = qRgb(32, 32, 32);
 
 constexpr QRgb kInk = qRgb(255, 255, 255);
 constexpr int kPenWidth = 4;
-constexpr quint32 kSpaceKeycode = 65;
+// A key's place as the platform gives it (QKeyEvent::nativeScanCode): an X keycode (evdev code + 8) on
+// X11, the keyboard's own scan code on Windows. The digit, Q, A and Z rows' first keys, and Space.
+struct KeyPlaces {
+    quint32 rowStarts[4];
+    quint32 space;
+};
+constexpr KeyPlaces kX11Places{{10, 24, 38, 52}, 65};
+constexpr KeyPlaces kWindowsPlaces{{0x02, 0x10, 0x1E, 0x2C}, 0x39};
 
-// The note key at an X keycode, as its cell: the digit, Q, A and Z rows of ten, bands 3 down to 0.
-std::optional<QPoint> CellOf(quint32 keycode)
+const KeyPlaces& Places()
 {
-    constexpr quint32 kFirst[] = {10, 24, 38, 52};
-    for (int row = 0; row < 4; ++row)
-        if (keycode >= kFirst[row] && keycode < kFirst[row] + 10) return QPoint(int(keycode - kFirst[row]), 3 - row);
+    static const KeyPlaces& places =
+        QGuiApplication::platformName() == QLatin1String("windows") ? kWindowsPlaces : kX11Places;
+    return places;
+}
+
+// The note key at a key's place, as its cell: the digit, Q, A and Z rows of ten, bands 3 down to 0.
+std::optional<QPoint> CellOf(quint32 code)
+{
+    for (int row = 0; row < 4; ++row) {
+        const quint32 first = Places().rowStarts[row];
+        if (code >= first && code < first + 10) return QPoint(int(code - first), 3 - row);
+    }
     return std::nullopt;
 }
 
@@ -57,7 +72,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (event->nativeScanCode() == kSpaceKeycode) {
+        if (event->nativeScanCode() == Places().space) {
             m_image.fill(kBackground);
             update();
         } else if (const std::optional<QPoint> cell = CellOf(event->nativeScanCode())) {
@@ -139,9 +154,12 @@ int main(int argc, char** argv)
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     window.adjustSize();
+    // The frame centred, as the program centres its own: the native window first, which gives the frame
+    // its size where the system draws one (Windows; an X server with no window manager draws none).
+    window.winId();
     const QRect screen = window.screen()->geometry();
-    window.move(screen.x() + (screen.width() - window.width()) / 2,
-                screen.y() + (screen.height() - window.height()) / 2);
+    const QSize frame = window.frameGeometry().size();
+    window.move(screen.x() + (screen.width() - frame.width()) / 2, screen.y() + (screen.height() - frame.height()) / 2);
     window.show();
     window.activateWindow();  // the keys go to the window also with no window manager to focus it
     return QApplication::exec();

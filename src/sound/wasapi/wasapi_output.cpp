@@ -90,8 +90,7 @@ public:
     bool IsOpen() const { return static_cast<bool>(m_render); }
     HANDLE Request() const { return m_request; }
     UINT32 Frames() const { return m_frames; }
-    // What the engine takes at each request: the least the stream keeps ahead of it.
-    UINT32 PeriodFrames() const { return m_periodFrames; }
+    // What the engine takes at each request.
     Clock::duration Period() const { return std::chrono::microseconds(m_periodFrames * 1000000LL / AudioDevice::kSampleRate); }
 
     HRESULT Open(IMMDeviceEnumerator* devices)
@@ -143,16 +142,15 @@ public:
         return result;
     }
     HRESULT Held(UINT32& frames) const { return m_client->GetCurrentPadding(&frames); }
-    // The samples, then `silence` frames of silence, after what the engine holds.
-    HRESULT Write(const std::vector<std::int16_t>& samples, UINT32 silence)
+    // The samples, after what the engine holds.
+    HRESULT Write(const std::vector<std::int16_t>& samples)
     {
-        const auto frames = static_cast<UINT32>(samples.size()) + silence;
+        const auto frames = static_cast<UINT32>(samples.size());
         if (frames == 0) return S_OK;
         BYTE* buffer = nullptr;
         HRESULT result = m_render->GetBuffer(frames, &buffer);
         if (FAILED(result)) return result;
         std::memcpy(buffer, samples.data(), samples.size() * sizeof(std::int16_t));
-        std::memset(buffer + samples.size() * sizeof(std::int16_t), 0, silence * sizeof(std::int16_t));
         return m_render->ReleaseBuffer(frames, 0);
     }
 
@@ -336,16 +334,15 @@ bool WasapiOutput::Shared::Feed(Stream& stream, std::unique_lock<std::mutex>& he
             schedule.Written(count);
         }
     }
-    // Silence keeps the engine a period ahead between tones; a tone follows it.
-    const auto written = static_cast<UINT32>(samples.size());
-    UINT32 silence = 0;
-    if (padding + written < stream.PeriodFrames()) silence = std::min(stream.PeriodFrames() - padding - written, room - written);
+    // Nothing between tones: the engine plays a stream that holds nothing as silence, and the next tone
+    // goes into an empty buffer, heard at the engine's next period (silence written ahead, which the engine
+    // cannot be made to skip as a sound server can, would delay it by as much).
     const bool flushing = std::exchange(flush, false);
     held.unlock();
     if (flushing) result = stream.Flush();
-    if (SUCCEEDED(result)) result = stream.Write(samples, silence);
+    if (SUCCEEDED(result)) result = stream.Write(samples);
     held.lock();
-    heldAfterWrite = padding + written + silence;
+    heldAfterWrite = padding + static_cast<UINT32>(samples.size());
     return SUCCEEDED(result);
 }
 
