@@ -1,10 +1,12 @@
-// The login session that is only the child lock, left by touch: cage runs `kapu --lock` alone, here on its
-// Wayland back end inside a headless kwin_wayland, whose fake input is the touchscreen that cage hands on.
-// Two thumbs held in the corners and the word tapped end the program and with it the session, with status 0.
+// The login session that is only the child lock, left by touch: cage runs the session's command (the
+// program in child lock on cage's X server), here on cage's Wayland back end inside a headless kwin_wayland,
+// whose fake input is the touchscreen that cage hands on. The lock knows it is in the kiosk (it holds, and
+// warns of no gestures), and two thumbs held in the corners and the word tapped end the program and with it
+// the session, with status 0.
 //
-// The program runs on cage's X server: cage 0.1.4 (Debian 12) sends its Wayland clients no touch frames,
-// and Qt's Wayland plugin hands a touch on only at a frame (or once every finger is up), so that on
-// Wayland a held thumb reaches the program only when it lifts. Its X server passes each touch at once.
+// The session runs the program on cage's X server: cage 0.1.4 (Debian 12) sends its Wayland clients no
+// touch frames, and Qt's Wayland plugin hands a touch on only at a frame (or once every finger is up), so
+// that on Wayland a held thumb reaches the program only when it lifts. Its X server passes each touch at once.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -52,14 +54,18 @@ TEST(CageWayOutTest, TwoThumbsAndTheWordEndTheSession)
     env.insert("WAYLAND_DISPLAY", socket);
     env.insert("KAPU_LOCK_TRACE", "1");
     test::SilentSound(env);
-    test::Compositor cage(
-        "cage", {"--", "/bin/sh", "-c", "exec \"$0\" -platform xcb --lock 2>\"$HOME/lock.log\"", kapu.Path()}, env);
+    const QStringList session = test::LockSessionArguments(kapu.Path());
+    ASSERT_FALSE(session.isEmpty()) << "the session's desktop file has no cage command";
+    test::Compositor cage("cage", session, env);
     ASSERT_TRUE(cage.Running());
     const auto said = [&] {
         QFile file(cage.SharedDir() + "/lock.log");
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     };
     ASSERT_TRUE(test::WaitUntil([&] { return said().contains("kapu: lock way out: places"); })) << said().toStdString();
+    // The kiosk is known from its X server: the keys held, and no doubt of them.
+    EXPECT_TRUE(said().contains("kapu: lock held")) << said().toStdString();
+    EXPECT_FALSE(said().contains("kapu: lock unknowable")) << said().toStdString();
     ASSERT_TRUE(desktop.PlugInTouchscreen());
     const QRegularExpressionMatch places =
         QRegularExpression("kapu: lock way out: places (\\d+),(\\d+) (\\d+),(\\d+) ").match(said());
@@ -99,6 +105,7 @@ TEST(CageWayOutTest, TwoThumbsAndTheWordEndTheSession)
     EXPECT_EQ(cage.WaitForExit(test::kPatienceMs), 0) << "the way out did not end the session:\n"
                                                       << said().toStdString();
     EXPECT_TRUE(said().contains("kapu: lock way out: passed"));
+    EXPECT_FALSE(said().contains("kapu: lock hands: touchscreen")) << "the kiosk was taken to have gestures";
 }
 
 }  // namespace
