@@ -53,13 +53,15 @@ bench: configure
 	bench/idle.sh
 	bench/idle.sh --server pipewire
 
-# The program for 64-bit Windows, cross-built on Debian 12 into build-windows/, its tests run under Wine.
-# The libraries it is built against are built once (scripts/build-windows-libs.sh, which says so plainly
-# and stops on any other release).
+# The program for 64-bit Windows, cross-built on Debian 12 into build-windows/: kapu/kapu.exe ready to run
+# in place, KAPU-<version>-setup.exe and KAPU-<version>-windows.zip. The libraries it is built against
+# are built once (scripts/build-windows-libs.sh, which says so plainly and stops on any other release).
+# `ctest --preset windows` runs its tests under Wine, `ctest --preset wine` drives it from Linux.
 windows: deps
 	@scripts/build-windows-libs.sh >/dev/null
 	cmake --preset windows
 	cmake --build --preset windows
+	scripts/package-windows.sh build-windows
 
 # The same benchmarks under Wine, the Windows program against the bare window built the same way (bench/wine.sh).
 .PHONY: bench-windows

@@ -51,10 +51,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The bare window's folder gets the DLLs it imports, as the program's has them.
-prefix_of_build=$(sed -n 's/^KAPU_WINDOWS_PREFIX:PATH=//p' "$windows/CMakeCache.txt")
-KAPU_WINDOWS_PREFIX=$prefix_of_build "$here/../scripts/deploy-windows.sh" "$windows/bench"
-
 # The benchmarks find the programs by name in their build folder: here, ones that run the Windows builds
 # under Wine, in the prefix of the X server they are started on, beside the Linux build's observers.
 mkdir "$work/bin"

@@ -33,6 +33,11 @@ if grep -q '^VERSION_CODENAME=bookworm$' /etc/os-release 2>/dev/null; then
   step "libraries (windows): Qt and libpng from Debian's sources, built once"
   scripts/build-windows-libs.sh
   run_preset windows
+  step "packages (windows): the installer and the portable zip"
+  scripts/package-windows.sh build-windows
+  # The Windows program, its installer and its zip driven from Linux under Wine (built with the default build).
+  step "the Windows program under Wine (wine)"
+  ctest --preset wine -j "$jobs"
 else
   step "Windows build skipped: it needs Debian 12"
 fi

@@ -12,13 +12,14 @@
 
 namespace {
 
-kapu::TonePlayer* player = nullptr;
-
 LRESULT CALLBACK Window(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_KEYDOWN:
-        if ((lParam & (1 << 30)) == 0) player->QueueTone(440, 150);  // a press, not the key's repeat
+        // A press, not the key's repeat; the window carries its player.
+        if (auto* player = reinterpret_cast<kapu::TonePlayer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+            player != nullptr && (lParam & (1 << 30)) == 0)
+            player->QueueTone(440, 150);
         return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     default: return DefWindowProcW(window, message, wParam, lParam);
@@ -33,7 +34,6 @@ int main()
     beeper.StartOpening();
     kapu::TonePlayer tones([&](std::uint32_t f, std::uint32_t d) { return beeper.Beep(f, d); });
     tones.StartTonePlayer();
-    player = &tones;
     WNDCLASSW type{};
     type.lpfnWndProc = Window;
     type.hInstance = GetModuleHandleW(nullptr);
@@ -43,6 +43,7 @@ int main()
     // The whole screen: without a window manager the keys go to the window under the pointer.
     HWND window = CreateWindowExW(0, L"beeper", L"beeper", WS_POPUP, 0, 0, GetSystemMetrics(SM_CXSCREEN),
                                   GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, type.hInstance, nullptr);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&tones));
     ShowWindow(window, SW_SHOW);
     SetForegroundWindow(window);
     SetFocus(window);

@@ -3,6 +3,7 @@
 // converted by the engine where its mix format differs) started once and kept running, and on each key
 // press the program's tone written whole into the stream's buffer, after what it holds, and nothing else.
 #include <windows.h>
+
 #include <audioclient.h>
 #include <mmdeviceapi.h>
 

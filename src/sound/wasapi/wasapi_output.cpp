@@ -1,11 +1,10 @@
 #include "sound/wasapi/wasapi_output.h"
 
-// clang-format off: the COM headers want windows.h first
 #include <windows.h>
+
 #include <audioclient.h>
 #include <avrt.h>
 #include <mmdeviceapi.h>
-// clang-format on
 
 #include <algorithm>
 #include <atomic>
@@ -91,7 +90,10 @@ public:
     HANDLE Request() const { return m_request; }
     UINT32 Frames() const { return m_frames; }
     // What the engine takes at each request.
-    Clock::duration Period() const { return std::chrono::microseconds(m_periodFrames * 1000000LL / AudioDevice::kSampleRate); }
+    Clock::duration Period() const
+    {
+        return std::chrono::microseconds(m_periodFrames * 1000000LL / AudioDevice::kSampleRate);
+    }
 
     HRESULT Open(IMMDeviceEnumerator* devices)
     {
@@ -114,7 +116,8 @@ public:
         REFERENCE_TIME period = 0;
         if (SUCCEEDED(result)) result = m_client->GetDevicePeriod(&period, nullptr);
         if (SUCCEEDED(result)) result = m_client->GetService(__uuidof(IAudioRenderClient), m_render.Put());
-        m_periodFrames = std::clamp<UINT32>(static_cast<UINT32>(period * AudioDevice::kSampleRate / 10000000), 1, m_frames);
+        m_periodFrames =
+            std::clamp<UINT32>(static_cast<UINT32>(period * AudioDevice::kSampleRate / 10000000), 1, m_frames);
         if (FAILED(result)) Close();
         return result;
     }
@@ -171,7 +174,7 @@ struct WasapiOutput::Shared : std::enable_shared_from_this<Shared> {
     Status status = Status::Connecting;
     ToneSchedule schedule;
     ToneSchedule::Start start = ToneSchedule::Start::AfterWritten;  // for the next tone's first piece
-    bool flush = false;  // the engine is to drop what it holds
+    bool flush = false;                                             // the engine is to drop what it holds
     bool ending = false;
     bool ended = false;
     const HANDLE wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);  // a tone, the end, a change of device

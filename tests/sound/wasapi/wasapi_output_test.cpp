@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -181,6 +181,24 @@ TEST_F(WasapiOutputTest, AfterTheDeviceReturnsOnlyTheNextKeysAreHeard)
         if (!heard) std::this_thread::sleep_for(300ms);
     }
     EXPECT_TRUE(heard) << "silent after " << presses << " presses";
+    RecordProperty("presses", presses);
+}
+
+// A new default device (a headset plugged in) takes the sound. (Under Wine the sound server itself moves
+// a stream to its new default sink, so this shows the sound going on there, not the output's own watch of
+// the system's devices, which Windows needs.)
+TEST_F(WasapiOutputTest, ANewDefaultDeviceTakesTheSound)
+{
+    ASSERT_TRUE(PressIsHeard());
+    ASSERT_TRUE(m_server->MoveDefault()) << m_server->Log();
+    int presses = 0;
+    bool heard = false;
+    while (!heard && presses < kMostPresses) {
+        ++presses;
+        heard = PressIsHeard();
+        if (!heard) std::this_thread::sleep_for(300ms);
+    }
+    EXPECT_TRUE(heard) << "not on the new default after " << presses << " presses";
     RecordProperty("presses", presses);
 }
 
