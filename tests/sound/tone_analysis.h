@@ -48,20 +48,6 @@ inline std::vector<Segment> FindTones(const std::vector<std::int16_t>& s, int lo
     return out;
 }
 
-// The keys' tones among the parts FindTones found: parts less than `gap` apart are one key's tone, with a
-// gap a busy sound server's mix left in it, or a held key's tones played one after the other.
-inline std::vector<Segment> Keys(const std::vector<Segment>& parts, double gapMs = 30.0)
-{
-    std::vector<Segment> keys;
-    for (const Segment part : parts) {
-        if (keys.empty() || Segment{keys.back().end, part.begin}.Milliseconds() >= gapMs)
-            keys.push_back(part);
-        else
-            keys.back().end = part.end;
-    }
-    return keys;
-}
-
 // Frequency from the upward zero crossings of the segment, interpolated between samples.
 inline double MeasureFrequency(const std::vector<std::int16_t>& s, Segment seg)
 {

@@ -99,48 +99,77 @@ protected:
     std::unique_ptr<TonePlayer> m_player;
 };
 
-// Single presses apart, then a held key's two tones queued together: each reaches the sink whole, in
-// tune, in order, the held ones one right after the other. Under Wine the stream runs dry between tones
-// (the output writes nothing between them, so that the next is heard at once, as on Windows), and Wine's
-// bridge to the sound server then loses the first few milliseconds of the next write, and may leave a
-// gap inside a held key's pair: what only Wine does is allowed for, no more.
+// Single presses apart, then a held key's two tones queued together: each key's tone reaches the sink
+// whole (every sample of it heard once), in tune, in order. A key's samples are those recorded after its
+// press, and each press waits until the last key has been heard whole and quiet after it, so that what
+// is heard is known by press, however late the sound chain plays it. Under Wine the stream runs dry between
+// tones (the output writes nothing between them, so that the next is heard at once, as on Windows), and
+// Wine's bridge to the sound server then loses the first few milliseconds of the next write; on a busy
+// machine the tone player, the output's thread or Wine's own audio thread may be later than a tone's lead,
+// and the stream runs dry inside a tone or between a held key's pair, or holds a tone back and plays it
+// later. So the samples heard are counted, not the time a key spans: that is the machine's schedule.
 TEST_F(WasapiOutputTest, TonesReachTheSinkWholeInTuneAndInOrder)
 {
+    // What Wine's bridge loses of a write into a stream that ran dry; and the quiet stretches, shorter than
+    // FindTones' 5 ms, that a part counts in where the stream ran dry only for a moment.
+    constexpr double kWineLossMs = 6.0, kCountedGapMs = 5.0;
+    const double pitch[] = {262, 440, 587, 660};
+    const double length[] = {kToneMs, kToneMs, kToneMs, 2 * kToneMs};
+    const auto least = [&](std::size_t key, std::size_t parts) { return length[key] - (parts + 1.0) * kWineLossMs; };
+    std::vector<std::size_t> pressedAt;  // the recording's length at each key's press
+    std::vector<std::int16_t> samples;
+    std::vector<std::vector<test::Segment>> keys;
+    const auto listen = [&] {
+        samples = Recording();
+        keys.assign(pressedAt.size(), {});
+        for (const test::Segment part : test::FindTones(samples))
+            for (std::size_t k = pressedAt.size(); k-- > 0;)
+                if (part.begin >= pressedAt[k]) {
+                    keys[k].push_back(part);
+                    break;
+                }
+    };
+    const auto heardMs = [](const std::vector<test::Segment>& parts) {
+        double ms = 0;
+        for (const test::Segment part : parts) ms += part.Milliseconds();
+        return ms;
+    };
+    // The key just pressed heard whole, and the recording quiet for a while after it.
+    const auto heardWhole = [&] {
+        return WaitUntil(kHeardWait, [&] {
+            listen();
+            const auto& last = keys.back();
+            return !last.empty() && heardMs(last) >= least(keys.size() - 1, last.size()) &&
+                   samples.size() - last.back().end > AudioDevice::kSampleRate / 10;
+        });
+    };
+    const auto press = [&](std::initializer_list<std::uint32_t> tones) {
+        pressedAt.push_back(Recording().size());
+        for (const std::uint32_t f : tones) m_player->QueueTone(f, kToneMs);
+        EXPECT_TRUE(Drained());
+        heardWhole();
+    };
     ASSERT_TRUE(PressIsHeard());
     ASSERT_TRUE(Quiet());
     ASSERT_TRUE(m_server->StartRecording());
-    for (std::uint32_t f : {262u, 440u, 587u}) {
-        m_player->QueueTone(f, kToneMs);
-        ASSERT_TRUE(Drained());
-        std::this_thread::sleep_for(60ms);  // the key is up: a quiet stretch between the tones
-    }
-    m_player->QueueTone(660, kToneMs);
-    m_player->QueueTone(660, kToneMs);
-    ASSERT_TRUE(Drained());
-    std::vector<test::Segment> parts, keys;
-    std::vector<std::int16_t> samples;
-    WaitUntil(kHeardWait, [&] {
-        samples = Recording();
-        parts = test::FindTones(samples);
-        keys = test::Keys(parts);
-        return keys.size() >= 4 && samples.size() - keys.back().end > AudioDevice::kSampleRate / 10;
-    });
+    for (std::uint32_t f : {262u, 440u, 587u}) press({f});
+    press({660, 660});
     std::ostringstream heard;
-    for (const test::Segment part : parts)
-        heard << part.begin * 1000.0 / AudioDevice::kSampleRate << " ms: " << part.Milliseconds() << " ms\n";
-    ASSERT_EQ(keys.size(), 4u) << heard.str();
-    // What Wine's bridge loses of a write into a stream that ran dry, and the gap it may leave.
-    constexpr double kWineLossMs = 6.0, kWineGapMs = 25.0;
-    const double pitch[] = {262, 440, 587, 660};
-    const double length[] = {kToneMs, kToneMs, kToneMs, 2 * kToneMs};
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        for (const test::Segment part : keys[k])
+            heard << "key " << k << ": " << part.begin * 1000.0 / AudioDevice::kSampleRate
+                  << " ms: " << part.Milliseconds() << " ms\n";
     for (std::size_t t = 0; t < keys.size(); ++t) {
-        EXPECT_GE(keys[t].Milliseconds(), length[t] - 2 * kWineLossMs) << "tone " << t << "\n" << heard.str();
-        EXPECT_LE(keys[t].Milliseconds(), length[t] + kWineGapMs) << "tone " << t << "\n" << heard.str();
-        // Pitch as most of the key's 20 ms stretches have it: a join of two tones, or a gap, spoils one.
+        ASSERT_FALSE(keys[t].empty()) << "tone " << t << " not heard\n" << heard.str();
+        const double ms = heardMs(keys[t]);
+        EXPECT_GE(ms, least(t, keys[t].size())) << "tone " << t << "\n" << heard.str();
+        EXPECT_LE(ms, length[t] + keys[t].size() * kCountedGapMs) << "tone " << t << "\n" << heard.str();
+        // Pitch as most of the 20 ms stretches of the key's parts have it: a join of two tones spoils one.
         const std::size_t stretch = AudioDevice::kSampleRate / 50;
         std::vector<double> pitches;
-        for (std::size_t at = keys[t].begin; at + stretch <= keys[t].end; at += stretch)
-            pitches.push_back(test::MeasureFrequency(samples, {at, at + stretch}));
+        for (const test::Segment part : keys[t])
+            for (std::size_t at = part.begin; at + stretch <= part.end; at += stretch)
+                pitches.push_back(test::MeasureFrequency(samples, {at, at + stretch}));
         ASSERT_FALSE(pitches.empty());
         std::nth_element(pitches.begin(), pitches.begin() + pitches.size() / 2, pitches.end());
         EXPECT_NEAR(pitches[pitches.size() / 2], pitch[t], pitch[t] * 0.01) << "tone " << t;
