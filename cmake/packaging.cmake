@@ -83,8 +83,8 @@ if(KAPU_WITH_SOUND AND KAPU_DPKG_QUERY)
     string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${package}")
   endforeach()
 endif()
-# The Wayland login session runs the program under cage, which does not start without Xwayland; the
-# File menu hands the pictures' folder to the desktop through xdg-open.
+# The Wayland login session runs the program under cage, on cage's X server (Xwayland), where touch reaches
+# it at once; the File menu hands the pictures' folder to the desktop through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cage, xwayland, xdg-utils")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

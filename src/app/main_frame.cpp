@@ -151,10 +151,10 @@ void CMainFrame::FillScreen()
         OnCmdMsg(cmd::Exit);
     };
     m_view->FillScreen([this] { return qRound(m_statusBar->sizeHint().height() * devicePixelRatioF()); }, leave);
-    m_wayOut = std::make_unique<WayOutTouch>(
-        this, m_statusBar,
-        WayOutTouch::Hooks{[this] { m_view->ChildView().KeepPictureForTouches(); },
-                           [this] { m_view->ChildView().TakeBackTouches(); }, leave});
+    m_wayOut =
+        std::make_unique<WayOutTouch>(this, m_statusBar,
+                                      WayOutTouch::Hooks{[this] { m_view->ChildView().KeepPictureForTouches(); },
+                                                         [this] { m_view->ChildView().TakeBackTouches(); }, leave});
 }
 
 void CMainFrame::ShowWindow()

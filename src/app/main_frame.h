@@ -73,9 +73,9 @@ private:
     ChildViewWidget* m_view = nullptr;
     FrameMode m_mode;
     bool m_shownOnce = false;
-    std::unique_ptr<ChildLock> m_lock;  // child lock: keys, other screens, screen kept on
+    std::unique_ptr<ChildLock> m_lock;      // child lock: keys, other screens, screen kept on
     std::unique_ptr<WayOutTouch> m_wayOut;  // child lock: the way out by touch
-    bool m_leaving = false;             // child lock: the way out was typed
+    bool m_leaving = false;                 // child lock: the way out was typed
 };
 
 }  // namespace kapu

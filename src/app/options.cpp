@@ -20,10 +20,10 @@ const char* const kDescription = QT_TRANSLATE_NOOP(
     "終わるには、Ctrl と Shift を押したまま q, u, i, t と順に押します。\n"
     "タッチスクリーンだけのときは、画面の左上と右下の角（それぞれ端から 2 cm ほど）を2本の指で同時に押さえたまま\n"
     "3秒待ち（指のまわりに輪が満ちます）、出てきた文字のタイルを 20 秒以内に Q, U, I, T の順にタップします。");
-const char* const kLockHelp = QT_TRANSLATE_NOOP(
-    "Options",
-    "こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押すか、"
-    "左上と右下の角を2本の指で3秒押さえて、Q, U, I, T のタイルをタップします。");
+const char* const kLockHelp =
+    QT_TRANSLATE_NOOP("Options",
+                      "こどもロックで起動します。終わるには、Ctrl と Shift を押したまま q, u, i, t と押すか、"
+                      "左上と右下の角を2本の指で3秒押さえて、Q, U, I, T のタイルをタップします。");
 const char* const kMuteHelp = QT_TRANSLATE_NOOP(
     "Options", "音を出しません。サウンドデバイスは開きません。絵をかくこと、スタンプはいつもどおりです。");
 const char* const kStickyMouseHelp = QT_TRANSLATE_NOOP(

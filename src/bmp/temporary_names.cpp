@@ -18,10 +18,7 @@ constexpr int kMostLinks = 40;  // as the system allows in one path
 // never converted, so it can never fail to be.
 using NameChar = fs::path::value_type;
 
-bool IsSuffixLetter(NameChar c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
+bool IsSuffixLetter(NameChar c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
 }  // namespace
 

@@ -134,8 +134,7 @@ void PictureKeeper::State::Run()
             idle.notify_all();  // room for one more
         }
         const KeepResult result = Write(job);
-        if (result.outcome == KeepResult::Outcome::Failed)
-        {
+        if (result.outcome == KeepResult::Outcome::Failed) {
             const std::u8string name = folder.u8string();
             std::fprintf(stderr, "kapu: the picture could not be kept in %.*s: %s\n", static_cast<int>(name.size()),
                          reinterpret_cast<const char*>(name.data()), result.error.c_str());

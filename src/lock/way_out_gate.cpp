@@ -28,9 +28,9 @@ constexpr char kOthers[] = "ABCDEFGHJKLMNPRSVWXYZ";
 
 }  // namespace
 
-WayOutGate::WayOutGate(GateScreen screen, std::uint32_t seed) : m_random(seed ? seed : 1) { SetScreen(screen); }
+WayOutGate::WayOutGate(const GateScreen& screen, std::uint32_t seed) : m_random(seed ? seed : 1) { SetScreen(screen); }
 
-void WayOutGate::SetScreen(GateScreen screen)
+void WayOutGate::SetScreen(const GateScreen& screen)
 {
     m_screen = screen;
     m_pxPerMm = DensityOf(screen);
@@ -44,9 +44,12 @@ GatePoint WayOutGate::PlaceCentre(GateCorner corner) const
     return {m_screen.width - inset, m_screen.height - inset};
 }
 
-double WayOutGate::Mm(GatePoint a, GatePoint b) const { return std::hypot(a.x - b.x, a.y - b.y) / m_pxPerMm; }
+double WayOutGate::Mm(const GatePoint& a, const GatePoint& b) const
+{
+    return std::hypot(a.x - b.x, a.y - b.y) / m_pxPerMm;
+}
 
-std::optional<GateCorner> WayOutGate::PlaceOf(GatePoint p) const
+std::optional<GateCorner> WayOutGate::PlaceOf(const GatePoint& p) const
 {
     for (const GateCorner corner : {GateCorner::TopLeft, GateCorner::BottomRight})
         if (Mm(p, PlaceCentre(corner)) <= kPlaceMm / 2.0) return corner;
@@ -70,7 +73,7 @@ GateStep WayOutGate::Reset()
     return step;
 }
 
-GateStep WayOutGate::Down(int id, GatePoint p, std::int64_t now)
+GateStep WayOutGate::Down(int id, const GatePoint& p, std::int64_t now)
 {
     Tick(now);
     if (Finger* again = Find(id)) {  // its lift went missing: it lands anew
@@ -109,7 +112,7 @@ GateStep WayOutGate::Down(int id, GatePoint p, std::int64_t now)
     return {};
 }
 
-GateStep WayOutGate::Move(int id, GatePoint p, std::int64_t now)
+GateStep WayOutGate::Move(int id, const GatePoint& p, std::int64_t now)
 {
     GateStep step = Tick(now);
     Finger* finger = Find(id);
@@ -221,7 +224,10 @@ std::int64_t WayOutGate::PanelMsLeft(std::int64_t now) const
     return m_stage == GateStage::Panel ? std::max<std::int64_t>(m_panelEnds - now, 0) : 0;
 }
 
-std::int64_t WayOutGate::RefusedMsLeft(std::int64_t now) const { return std::max<std::int64_t>(m_refusedUntil - now, 0); }
+std::int64_t WayOutGate::RefusedMsLeft(std::int64_t now) const
+{
+    return std::max<std::int64_t>(m_refusedUntil - now, 0);
+}
 
 std::optional<std::int64_t> WayOutGate::NextTick() const
 {

@@ -67,17 +67,17 @@ public:
     static constexpr int kPanelMs = 20000;       // the panel's time for the word
     static constexpr int kFailuresToRefuse = 3;  // failed panels within kFailureWindowMs ...
     static constexpr std::int64_t kFailureWindowMs = 5 * 60 * 1000;
-    static constexpr int kRefusedMs = 60000;        // ... refuse arming this long after the last
-    static constexpr int kRefusedNoticeMs = 5000;   // how long the refusal shows
+    static constexpr int kRefusedMs = 60000;       // ... refuse arming this long after the last
+    static constexpr int kRefusedNoticeMs = 5000;  // how long the refusal shows
     static constexpr std::array<char, 4> kWord = {'Q', 'U', 'I', 'T'};
 
     // `seed` shuffles the tiles.
-    explicit WayOutGate(GateScreen screen, std::uint32_t seed);
+    explicit WayOutGate(const GateScreen& screen, std::uint32_t seed);
     // The lock's screen changed (its size or density): a try under way is reset.
-    void SetScreen(GateScreen screen);
+    void SetScreen(const GateScreen& screen);
 
-    GateStep Down(int id, GatePoint p, std::int64_t now);
-    GateStep Move(int id, GatePoint p, std::int64_t now);
+    GateStep Down(int id, const GatePoint& p, std::int64_t now);
+    GateStep Move(int id, const GatePoint& p, std::int64_t now);
     GateStep Up(int id, std::int64_t now);
     // The desktop took every touch for a gesture of its own.
     GateStep Cancel(std::int64_t now);
@@ -114,8 +114,8 @@ private:
         std::int64_t at = 0;
     };
     Finger* Find(int id);
-    std::optional<GateCorner> PlaceOf(GatePoint p) const;
-    double Mm(GatePoint a, GatePoint b) const;
+    std::optional<GateCorner> PlaceOf(const GatePoint& p) const;
+    double Mm(const GatePoint& a, const GatePoint& b) const;
     GateStep Reset();
     GateStep Arm(std::int64_t now);
     GateStep Fail(std::int64_t now);
@@ -125,13 +125,13 @@ private:
     double m_pxPerMm = 1;
     std::uint32_t m_random;
     GateStage m_stage = GateStage::Idle;
-    std::vector<Finger> m_down;                  // every touch on the screen, by landing
-    std::optional<GateCorner> m_firstPlace;      // Landing: where the first finger is
-    std::int64_t m_landed = 0;                   // Landing: the first landing; Holding: the second
+    std::vector<Finger> m_down;              // every touch on the screen, by landing
+    std::optional<GateCorner> m_firstPlace;  // Landing: where the first finger is
+    std::int64_t m_landed = 0;               // Landing: the first landing; Holding: the second
     std::array<char, kTileCount> m_tiles{};
     int m_typed = 0;
-    std::int64_t m_panelEnds = 0;                // Panel: its deadline; Refused: when the notice goes
-    std::vector<std::int64_t> m_failures;        // the failed panels' times, within the window
+    std::int64_t m_panelEnds = 0;          // Panel: its deadline; Refused: when the notice goes
+    std::vector<std::int64_t> m_failures;  // the failed panels' times, within the window
     std::int64_t m_refusedUntil = 0;
 };
 

@@ -61,7 +61,11 @@ constexpr ControlTemplate kHowToPlayControls[] = {
     {ControlKind::GroupBox, -1, KAPU_TR_NOOP("HowToPlay", "元に戻す"), {300, 72, 66, 22}, false, false},
     {ControlKind::Static, -1, KAPU_TR_NOOP("HowToPlay", "Ctrl+Z, Alt+BS"), {306, 83, 56, 8}, false, false},
     // For the parent: the child lock's two ways out.
-    {ControlKind::GroupBox, -1, KAPU_TR_NOOP("HowToPlay", "こどもロックを出るには（おとなの方へ）"), {6, 128, 360, 34}, false,
+    {ControlKind::GroupBox,
+     -1,
+     KAPU_TR_NOOP("HowToPlay", "こどもロックを出るには（おとなの方へ）"),
+     {6, 128, 360, 34},
+     false,
      false},
     {ControlKind::Static,
      -1,

@@ -40,7 +40,7 @@ public:
     // What became of a tone handed over.
     enum class Handed {
         Refused,  // the system has stopped: the output forgets what it holds (Forget)
-        Wakes,    // the stream sleeps: the output writes the tone's start (at WhereItReads), wakes the stream, then Woke
+        Wakes,  // the stream sleeps: the output writes the tone's start (at WhereItReads), wakes the stream, then Woke
         Follows,  // appended to a tone still being written
         Starts,   // the output writes its start, at `start`
     };
@@ -97,13 +97,13 @@ public:
 private:
     bool Stalled(Clock::time_point now) const;
 
-    Clock::duration m_bufferTime{0};  // the stream's buffer as the system set it up
-    Clock::time_point m_answerDue;    // the system is to ask for samples again by then
-    Clock::time_point m_playedBy;     // when the system will have played the tones written
-    bool m_asleep = true;             // the stream sleeps, and nothing is written
-    bool m_forgotten = false;         // dropped for a system that stopped answering
-    bool m_asking = false;            // an answer is awaited
-    bool m_topUpWaits = false;        // for that answer
+    Clock::duration m_bufferTime{0};   // the stream's buffer as the system set it up
+    Clock::time_point m_answerDue;     // the system is to ask for samples again by then
+    Clock::time_point m_playedBy;      // when the system will have played the tones written
+    bool m_asleep = true;              // the stream sleeps, and nothing is written
+    bool m_forgotten = false;          // dropped for a system that stopped answering
+    bool m_asking = false;             // an answer is awaited
+    bool m_topUpWaits = false;         // for that answer
     std::vector<std::int16_t> m_tone;  // those before m_next are written
     std::size_t m_next = 0;
 };

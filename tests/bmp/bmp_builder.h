@@ -1,8 +1,8 @@
 // Building BMP files byte by byte for tests.
 #pragma once
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>

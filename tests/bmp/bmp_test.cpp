@@ -74,7 +74,7 @@ TEST_F(BmpTest, FailuresLeaveAZeroBuffer)
         const char* file;
         int w, h;
     };
-    const Case cases[] = {{"missing.BMP", 8, 6}, {"ok.BMP", 6, 8},   {"ok.BMP", 8, 5},  {"topdown.BMP", 8, 6},
+    const Case cases[] = {{"missing.BMP", 8, 6}, {"ok.BMP", 6, 8},   {"ok.BMP", 8, 5}, {"topdown.BMP", 8, 6},
                           {"64.BMP", 8, 6},      {"jpeg.BMP", 8, 6}, {"dir.BMP", 8, 6}};
     for (const Case& c : cases) {
         std::vector<std::uint8_t> buffer(static_cast<std::size_t>(c.w) * c.h * 3, 0x77);

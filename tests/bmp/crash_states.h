@@ -39,13 +39,14 @@ inline std::string Text(const std::filesystem::path& name)
 struct FolderOperation {
     enum class Kind { Create, Write, SyncFile, Link, Rename, Unlink, SyncFolder };
     Kind kind = Kind::Create;
-    int file = -1;                 // the file created, written, synced or linked
-    std::filesystem::path name;    // the name created (none for an unnamed file), linked, renamed or removed
-    std::filesystem::path to;      // a rename's new name
-    std::size_t offset = 0;  // where a write goes
-    Bytes bytes;             // what it writes
+    int file = -1;               // the file created, written, synced or linked
+    std::filesystem::path name;  // the name created (none for an unnamed file), linked, renamed or removed
+    std::filesystem::path to;    // a rename's new name
+    std::size_t offset = 0;      // where a write goes
+    Bytes bytes;                 // what it writes
 
-    static FolderOperation Make(Kind kind, int file = -1, std::filesystem::path name = {}, std::filesystem::path to = {})
+    static FolderOperation Make(Kind kind, int file = -1, std::filesystem::path name = {},
+                                std::filesystem::path to = {})
     {
         FolderOperation op;
         op.kind = kind;

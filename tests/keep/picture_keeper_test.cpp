@@ -108,7 +108,6 @@ TEST_F(KeeperTest, AFolderThatCannotBeMadeOrWrittenFailsAndTheNextKeepTriesAgain
     ASSERT_TRUE(keeper.Finish(30s));
     EXPECT_EQ(Outcomes().back(), KeepResult::Outcome::Kept);
     EXPECT_EQ(Names(folder).size(), 1u);
-
 }
 
 TEST_F(KeeperTest, TemporariesAnEarlierKeepLeftAreClearedAndNothingElse)

@@ -85,7 +85,7 @@ TEST(WayOutGateTest, ThePlacesAreSizedInMillimetres)
                             Screen{{3840, 2160, 344, 194}, 3840 / 344.0 / 2 + 2160 / 194.0 / 2},
                             Screen{{1920, 1080, 0, 0}, 96 / 25.4}, Screen{{1920, 1080, 160, 90}, 12.0},
                             Screen{{1920, 1080, 1600, 900}, 96 / 25.4},  // made-up millimetres: 1.2 px/mm
-                            Screen{{1280, 800, 10, 10}, 96 / 25.4}}) {     // pixels far from square
+                            Screen{{1280, 800, 10, 10}, 96 / 25.4}}) {   // pixels far from square
         const WayOutGate gate(s.screen, 1);
         EXPECT_NEAR(gate.PixelsPerMm(), s.pxPerMm, 1e-9) << s.screen.width << "x" << s.screen.height;
         const GatePoint tl = gate.PlaceCentre(GateCorner::TopLeft), br = gate.PlaceCentre(GateCorner::BottomRight);
@@ -257,10 +257,11 @@ TEST(WayOutGateStormTest, AToddlersStormNeverArms)
         }
     }
     EXPECT_EQ(armed, 0);
-    std::printf("storm: %d landings (%d drawn to the places, %d palms, up to %d at once, %d cancels); %d tries "
-                "began, %d reached both places, the longest hold %.0f%% of the time\n",
-                storm.Landings(), storm.LandingsOnPlaces(), storm.Palms(), storm.MostAtOnce(), storm.Cancels(), tries,
-                holds, closest * 100);
+    std::printf(
+        "storm: %d landings (%d drawn to the places, %d palms, up to %d at once, %d cancels); %d tries "
+        "began, %d reached both places, the longest hold %.0f%% of the time\n",
+        storm.Landings(), storm.LandingsOnPlaces(), storm.Palms(), storm.MostAtOnce(), storm.Cancels(), tries, holds,
+        closest * 100);
     EXPECT_GT(storm.LandingsOnPlaces(), 1000);
     EXPECT_EQ(storm.MostAtOnce(), test::ToddlerStorm::kMaxContacts);
     EXPECT_GT(tries, 10);  // it got as far as a try now and then
@@ -293,8 +294,7 @@ TEST(WayOutGateStormTest, RandomTapsNeverPassThePanel)
             gate.Tick(now);
         }
     }
-    for (std::size_t i = 3; i < opened.size(); ++i)
-        EXPECT_GT(opened[i] - opened[i - 3], WayOutGate::kRefusedMs) << i;
+    for (std::size_t i = 3; i < opened.size(); ++i) EXPECT_GT(opened[i] - opened[i - 3], WayOutGate::kRefusedMs) << i;
     std::printf("tiles: %d panels, %d taps, %d armings refused, %.1f simulated hours\n", panels, taps, refused,
                 now / 3.6e6);
 }

@@ -17,7 +17,7 @@ using Clock = std::chrono::steady_clock;
 using Status = AudioDevice::Status;
 using std::chrono::milliseconds;
 
-constexpr milliseconds kBound{20000};  // only a hang takes this long
+constexpr milliseconds kBound{20000};   // only a hang takes this long
 constexpr std::uint32_t kToneMs = 150;  // a note key's tone
 // What a busy machine may add to a beep's own bound; far less than a call that waits for its system.
 constexpr milliseconds kSlack{500};
@@ -36,7 +36,7 @@ bool Within(milliseconds limit, Predicate done)
     return true;
 }
 
-const std::vector<std::int16_t> kTone(kToneMs * AudioDevice::kSampleRate / 1000, 1000);
+const std::vector<std::int16_t> kTone(kToneMs* AudioDevice::kSampleRate / 1000, 1000);
 
 }  // namespace
 

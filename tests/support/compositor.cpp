@@ -143,4 +143,18 @@ QImage Compositor::Screenshot() const
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+QStringList LockSessionArguments(const QString& program)
+{
+    QFile file(KAPU_TEST_DIR "/../src/res/sessions/kapu-lock-wayland.desktop");
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    QStringList exec;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n'))
+        if (line.startsWith("Exec=")) exec = line.mid(5).split(' ', Qt::SkipEmptyParts);
+    // cage -- kapu ARGUMENTS: the program runs with its stderr in the log.
+    if (exec.size() < 3 || exec[0] != "cage" || exec[1] != "--" || exec[2] != "kapu") return {};
+    QStringList args{"--", "/bin/sh", "-c", "exec \"$@\" 2>\"$HOME/lock.log\"", "sh", program};
+    args += exec.mid(3);
+    return args;
+}
+
 }  // namespace kapu::test

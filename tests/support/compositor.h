@@ -72,4 +72,9 @@ private:
     QString m_path;
 };
 
+// The lock's login session as it ships: cage's arguments from the session's desktop file (its Exec line),
+// the installed program's name there replaced by `program`, and the program's stderr written to lock.log
+// in the compositor's SharedDir() (its HOME). Empty when the file cannot be read or its command is not cage's.
+QStringList LockSessionArguments(const QString& program);
+
 }  // namespace kapu::test

@@ -364,6 +364,12 @@ bool DesktopSession::StartKWin(const Options& options, const QProcessEnvironment
         if (!config.open(QIODevice::WriteOnly)) return Fail("cannot write kwinrc");
         config.write("[Desktops]\nNumber=2\nRows=1\n");
     }
+    if (options.windowRules) {
+        QDir().mkpath(m_home.path() + "/.config");
+        QFile rules(m_home.path() + "/.config/kwinrulesrc");
+        if (!rules.open(QIODevice::WriteOnly)) return Fail("cannot write kwinrulesrc");
+        rules.write(options.windowRules);
+    }
     QStringList args{"--virtual",
                      "--width",
                      QString::number(options.screen.width()),
@@ -412,6 +418,15 @@ void DesktopSession::Stop()
     StopGroup(m_compositor);
     StopGroup(m_pipewire);
     StopGroup(m_bus);
+}
+
+void DesktopSession::UnplugTouchscreen() { m_input.reset(); }
+
+bool DesktopSession::PlugInTouchscreen()
+{
+    if (m_shell != Shell::KWin) return false;
+    m_input = std::make_unique<FakeInput>(m_runtime.path() + "/" + kSocket);
+    return m_input->Ready() && WaitUntil([&] { return m_input->HasTouchscreen(); });
 }
 
 QProcessEnvironment DesktopSession::Environment() const

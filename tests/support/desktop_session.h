@@ -42,7 +42,8 @@ public:
         // gets a size in millimetres, as a real touchscreen reports (its swipes move by it), and a second
         // desktop to swipe to.
         bool touch = false;
-        QSize screen{1280, 800};  // KWin's screen, in pixels (its millimetres stay those of a 12.6" screen)
+        QSize screen{1280, 800};            // KWin's screen, in pixels (its millimetres stay those of a 12.6" screen)
+        const char* windowRules = nullptr;  // KWin: its window rules (kwinrulesrc), to place a window just so
     };
     enum class TouchAction { Down, Move, Up };
     struct TouchPoint {
@@ -72,6 +73,10 @@ public:
     {
         return Touch(std::span<const TouchPoint>(points.begin(), points.size()));
     }
+    // KWin: the touchscreen unplugged (its fake input gone), and plugged in again: what starts in between
+    // finds it come later, as a touchscreen plugged in after the start.
+    void UnplugTouchscreen();
+    bool PlugInTouchscreen();
     // KWin: the touchscreen cancels every finger down, as the desktop does when it takes a gesture.
     bool CancelTouch() const;
     // KWin: the mouse, moved to `at` and its left button pressed or released.

@@ -1,7 +1,8 @@
 // A toddler's hands on a touchscreen, made up from a seed: 1 to 10 contacts at once, landing, moving and
 // lifting at a hand's pace (a report every 10 ms): taps, drags, rests that never stay quite still, palms
 // (a cluster of points landing together, some of them wide), in busy moments and calm ones, half of them
-// drawn to the screen's corners where the way out's places are. Plain C++: the gate's test and the real widget's take the same frames.
+// drawn to the screen's corners where the way out's places are. Plain C++: the gate's test and the real widget's take
+// the same frames.
 #pragma once
 
 #include <algorithm>
@@ -31,7 +32,8 @@ public:
     static constexpr int kMaxContacts = 10;
 
     // `corners`: the centres of the places a toddler's hand is drawn to (as often as to anywhere else).
-    ToddlerStorm(std::uint32_t seed, int width, int height, double pxPerMm, std::vector<std::pair<double, double>> corners)
+    ToddlerStorm(std::uint32_t seed, int width, int height, double pxPerMm,
+                 std::vector<std::pair<double, double>> corners)
         : m_random(seed), m_width(width), m_height(height), m_pxPerMm(pxPerMm), m_corners(std::move(corners))
     {
     }
@@ -115,7 +117,9 @@ private:
         const int hands = kind == Kind::TwoHands ? 2 : 1;
         for (int h = 0; h < hands; ++h) {
             const auto [x, y] = Spot();
-            const int points = kind == Kind::Palm ? Between(2, 6) : kind == Kind::TwoHands && Chance(0.6) ? Between(2, 4) : 1;
+            const int points = kind == Kind::Palm                      ? Between(2, 6)
+                               : kind == Kind::TwoHands && Chance(0.6) ? Between(2, 4)
+                                                                       : 1;
             const int life = kind == Kind::TwoHands ? Between(50, 500) : 0;
             for (int i = 0; i < points && static_cast<int>(m_contacts.size()) < kMaxContacts; ++i) {
                 Contact c{m_nextId++, kind, x, y, 0, 0, 0.2 * m_pxPerMm, 0, life};

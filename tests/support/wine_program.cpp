@@ -79,6 +79,11 @@ bool WineProgram::RunInPrefix(const QStringList& command, const QProcessEnvironm
     return run.waitForFinished(3 * kPatienceMs) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
 }
 
+bool WineProgram::RunBeside(const Xvfb& x, const QStringList& command)
+{
+    return RunInPrefix(command, Environment(x, WineOptions{}));
+}
+
 WineProgram::~WineProgram()
 {
     if (!QFileInfo::exists(Prefix())) return;

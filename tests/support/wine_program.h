@@ -61,6 +61,9 @@ public:
     bool WaitForError(const QString& text, qsizetype from = 0, int timeoutMs = kPatienceMs);
     // Waits until the process has ended by itself; false on timeout.
     bool WaitForExit(int timeoutMs);
+    // Runs a Windows command in the program's prefix while it runs (wineboot --end-session, ...); whether
+    // it succeeded.
+    bool RunBeside(const Xvfb& x, const QStringList& command);
 
 private:
     QString Prefix() const { return m_dir.filePath(QStringLiteral("prefix")); }

@@ -57,7 +57,8 @@ BOOL WINAPI OnConsoleEvent(DWORD event)
         if (!g_watch) return FALSE;  // the window is gone: the system's own way, the end at once
         if (g_watch->requested.exchange(true)) return FALSE;  // a second request: the end at once
         EndSignals::Watch* watch = g_watch;
-        QMetaObject::invokeMethod(&watch->context, [watch] { watch->End(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &watch->context, [watch] { watch->End(); }, Qt::QueuedConnection);
         ::DuplicateHandle(::GetCurrentProcess(), watch->done, ::GetCurrentProcess(), &done, 0, FALSE,
                           DUPLICATE_SAME_ACCESS);
     }

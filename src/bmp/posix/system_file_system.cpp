@@ -91,8 +91,8 @@ public:
         struct stat opened = {};
         struct stat named = {};
         return ::fstat(Fd(file), &opened) == 0 &&
-               ::fstatat(Fd(folder), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-               opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+               ::fstatat(Fd(folder), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && opened.st_dev == named.st_dev &&
+               opened.st_ino == named.st_ino;
     }
 
     std::FILE* StreamFor(Handle file) override

@@ -14,8 +14,8 @@ std::FILE* OpenRegularFileForReading(const std::filesystem::path& fileName)
     // Shared for writing and deleting too: another program (or the next save) may replace the file
     // while it is read, and this reading keeps the old contents.
     const HANDLE handle =
-        ::CreateFileW(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ::CreateFileW(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return nullptr;
     // Files on a disk only: a pipe, a console or another device is never read (nor waited on).
     BY_HANDLE_FILE_INFORMATION info = {};

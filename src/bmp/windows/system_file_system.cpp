@@ -115,7 +115,8 @@ class SystemCalls final : public FileSystem {
 public:
     Handle OpenFolder(const fs::path& folder) override
     {
-        // A handle on the folder itself holds it against being removed or renamed while the save runs.
+        // The folder's handle stands for it in the later calls, which name its files by the folder's path;
+        // opening it says at once whether there is such a folder.
         const HANDLE handle =
             ::CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -187,16 +188,24 @@ public:
     bool MayWrite(const fs::path& file) override
     {
         const DWORD attributes = ::GetFileAttributesW(file.c_str());
-        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) == 0;
+        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) != 0) return false;
+        // The file's own access rights, asked by opening it for writing (which changes nothing). A program
+        // that holds it without sharing its writing does not take the right away: the move decides.
+        const HANDLE handle =
+            ::CreateFileW(file.c_str(), FILE_WRITE_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) return ::GetLastError() == ERROR_SHARING_VIOLATION;
+        ::CloseHandle(handle);
+        return true;
     }
     // A new file takes the rights its folder hands on, as the file it replaces had (a read-only one is
     // never replaced); where ReplaceFileW replaces, it keeps the old file's own.
     void KeepAccessOf(const fs::path&, Handle) override {}
     bool Names(Handle folder, const fs::path& name, Handle file) override
     {
-        const HANDLE named = ::CreateFileW(PathIn(folder, name).c_str(), 0,
-                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        const HANDLE named =
+            ::CreateFileW(PathIn(folder, name).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
         if (named == INVALID_HANDLE_VALUE) return false;
         const bool same = SameFile(named, Win(file));
         ::CloseHandle(named);

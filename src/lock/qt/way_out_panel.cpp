@@ -34,9 +34,11 @@ WayOutPanel::WayOutPanel(QWidget* window) : QWidget(window)
 QString WayOutPanel::Title() const
 {
     if (m_refused)
-        return QCoreApplication::translate("kapu::WayOutPanel", "間違いが続いたので、あと %1 秒たってからもう一度どうぞ")
+        return QCoreApplication::translate("kapu::WayOutPanel",
+                                           "間違いが続いたので、あと %1 秒たってからもう一度どうぞ")
             .arg(m_secondsLeft);
-    return QCoreApplication::translate("kapu::WayOutPanel", "保護者の方へ: こどもロックを出るには Q U I T の順にタップしてください");
+    return QCoreApplication::translate("kapu::WayOutPanel",
+                                       "保護者の方へ: こどもロックを出るには Q U I T の順にタップしてください");
 }
 
 void WayOutPanel::Update(const WayOutGate& gate, std::int64_t now)

@@ -40,10 +40,10 @@ private:
     std::vector<QRectF> m_tiles;
     std::array<char, WayOutGate::kTileCount> m_letters{};
     int m_typed = 0;
-    double m_timeLeft = 1;   // of the panel's time
-    int m_secondsLeft = 0;   // of the panel's time, or of the refusal
+    double m_timeLeft = 1;  // of the panel's time
+    int m_secondsLeft = 0;  // of the panel's time, or of the refusal
     bool m_refused = false;
-    qreal m_mm = 1;          // logical pixels to the millimetre
+    qreal m_mm = 1;  // logical pixels to the millimetre
 };
 
 }  // namespace kapu

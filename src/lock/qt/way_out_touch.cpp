@@ -66,7 +66,9 @@ bool IsTouch(QEvent::Type type)
 }  // namespace
 
 WayOutTouch::WayOutTouch(QWidget* window, QStatusBar* statusBar, Hooks hooks)
-    : m_window(window), m_hooks(std::move(hooks)), m_gate(GateScreen{}, static_cast<std::uint32_t>(SteadyMs() ^ 0x9e3779b9u)),
+    : m_window(window),
+      m_hooks(std::move(hooks)),
+      m_gate(GateScreen{}, static_cast<std::uint32_t>(SteadyMs() ^ 0x9e3779b9u)),
       m_clock(SteadyMs)
 {
     m_gate.SetScreen(m_gateScreen = Screen());
@@ -107,7 +109,8 @@ GateScreen WayOutTouch::Screen() const
     if (!screen) return {};
     const qreal dpr = screen->devicePixelRatio();
     const QSizeF mm = screen->physicalSize();
-    return {qRound(screen->geometry().width() * dpr), qRound(screen->geometry().height() * dpr), mm.width(), mm.height()};
+    return {qRound(screen->geometry().width() * dpr), qRound(screen->geometry().height() * dpr), mm.width(),
+            mm.height()};
 }
 
 bool WayOutTouch::eventFilter(QObject* watched, QEvent* event)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sound/alsa/alsa_library.h"
+#include "sound/tone_schedule.h"
 
 namespace kapu {
 namespace {
@@ -96,7 +97,7 @@ void AlsaOutput::Shared::Play(const AlsaLibrary& alsa, snd_pcm_t* pcm)
     for (;;) {
         if (pcm == nullptr) {
             changed.wait(lock, toneWaits);
-        } else if (!changed.wait_for(lock, kIdleBeforeClose, toneWaits)) {
+        } else if (!changed.wait_for(lock, ToneSchedule::kIdleBeforeSleep, toneWaits)) {
             // Idle: the device is let go, whatever it is (a laptop's codec, a headset), until the next tone.
             lock.unlock();
             alsa.snd_pcm_drain(pcm);

@@ -1,11 +1,11 @@
 // ALSA's default output (libasound) for a machine with no sound server: a thread of its own opens the
 // device and writes the tones to it, so neither the open nor a device that stops taking samples holds up
-// the caller. A while after the last tone the device is drained and closed, and the thread sleeps until
-// the next tone, for which it opens the device again; a tone the device cannot be opened again for is
-// dropped. Absent when the device cannot be opened at the start.
+// the caller. A while after the last tone (ToneSchedule::kIdleBeforeSleep, as the streaming outputs sleep)
+// the device is drained and closed, and the thread sleeps until the next tone, for which it opens the
+// device again; a tone the device cannot be opened again for is dropped. Absent when the device cannot be
+// opened at the start.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -15,10 +15,6 @@ namespace kapu {
 
 class AlsaOutput final : public AudioDevice {
 public:
-    // How long the device stays open after the last tone was written: longer than the pause of a child
-    // playing.
-    static constexpr std::chrono::milliseconds kIdleBeforeClose{3000};
-
     AlsaOutput();
     // Waits a short while for the writing thread to end; a thread stuck in the driver is left to end
     // by itself.

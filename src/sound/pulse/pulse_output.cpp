@@ -210,8 +210,8 @@ void PulseOutput::TopUp(ToneSchedule::Start start)
     if (!piece) return;  // once the server has answered
     const pa_seek_mode_t seek =
         piece->start == ToneSchedule::Start::WhereItReads ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE;
-    if (!piece->samples.empty() && m_pulse->pa_stream_write(m_stream, piece->samples.data(),
-                                                            piece->samples.size_bytes(), nullptr, 0, seek) == 0) {
+    if (!piece->samples.empty() &&
+        m_pulse->pa_stream_write(m_stream, piece->samples.data(), piece->samples.size_bytes(), nullptr, 0, seek) == 0) {
         m_schedule.Written(piece->samples.size());
         AskForAnswer();
     }
@@ -243,8 +243,7 @@ void PulseOutput::OnSleepTimer(pa_mainloop_api* api, pa_time_event* event, const
 
 void PulseOutput::Sleep()
 {
-    if (m_stream == nullptr || m_schedule.Asleep() || m_status.load(std::memory_order_relaxed) != Status::Ready)
-        return;
+    if (m_stream == nullptr || m_schedule.Asleep() || m_status.load(std::memory_order_relaxed) != Status::Ready) return;
     // A tone written after the timer was set moves the time on; the loop's lock keeps Queue out meanwhile.
     if (!m_schedule.SleepsNow(Clock::now())) return SleepLater();
     Cork(true);
@@ -270,7 +269,8 @@ bool PulseOutput::Sent(pa_operation* operation) const
 void PulseOutput::AskForAnswer()
 {
     if (m_schedule.AwaitsAnswer()) return;
-    if (Sent(m_pulse->pa_stream_update_timing_info(m_stream, &PulseOutput::OnAnswer, this))) m_schedule.AskedForAnswer();
+    if (Sent(m_pulse->pa_stream_update_timing_info(m_stream, &PulseOutput::OnAnswer, this)))
+        m_schedule.AskedForAnswer();
 }
 
 void PulseOutput::OnAnswer(pa_stream* stream, int success, void* self)

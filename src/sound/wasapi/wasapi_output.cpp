@@ -1,11 +1,10 @@
 #include "sound/wasapi/wasapi_output.h"
 
-// clang-format off: the COM headers want windows.h first
 #include <windows.h>
+
 #include <audioclient.h>
 #include <avrt.h>
 #include <mmdeviceapi.h>
-// clang-format on
 
 #include <algorithm>
 #include <atomic>
@@ -90,9 +89,11 @@ public:
     bool IsOpen() const { return static_cast<bool>(m_render); }
     HANDLE Request() const { return m_request; }
     UINT32 Frames() const { return m_frames; }
-    // What the engine takes at each request: the least the stream keeps ahead of it.
-    UINT32 PeriodFrames() const { return m_periodFrames; }
-    Clock::duration Period() const { return std::chrono::microseconds(m_periodFrames * 1000000LL / AudioDevice::kSampleRate); }
+    // What the engine takes at each request.
+    Clock::duration Period() const
+    {
+        return std::chrono::microseconds(m_periodFrames * 1000000LL / AudioDevice::kSampleRate);
+    }
 
     HRESULT Open(IMMDeviceEnumerator* devices)
     {
@@ -115,7 +116,8 @@ public:
         REFERENCE_TIME period = 0;
         if (SUCCEEDED(result)) result = m_client->GetDevicePeriod(&period, nullptr);
         if (SUCCEEDED(result)) result = m_client->GetService(__uuidof(IAudioRenderClient), m_render.Put());
-        m_periodFrames = std::clamp<UINT32>(static_cast<UINT32>(period * AudioDevice::kSampleRate / 10000000), 1, m_frames);
+        m_periodFrames =
+            std::clamp<UINT32>(static_cast<UINT32>(period * AudioDevice::kSampleRate / 10000000), 1, m_frames);
         if (FAILED(result)) Close();
         return result;
     }
@@ -143,16 +145,15 @@ public:
         return result;
     }
     HRESULT Held(UINT32& frames) const { return m_client->GetCurrentPadding(&frames); }
-    // The samples, then `silence` frames of silence, after what the engine holds.
-    HRESULT Write(const std::vector<std::int16_t>& samples, UINT32 silence)
+    // The samples, after what the engine holds.
+    HRESULT Write(const std::vector<std::int16_t>& samples)
     {
-        const auto frames = static_cast<UINT32>(samples.size()) + silence;
+        const auto frames = static_cast<UINT32>(samples.size());
         if (frames == 0) return S_OK;
         BYTE* buffer = nullptr;
         HRESULT result = m_render->GetBuffer(frames, &buffer);
         if (FAILED(result)) return result;
         std::memcpy(buffer, samples.data(), samples.size() * sizeof(std::int16_t));
-        std::memset(buffer + samples.size() * sizeof(std::int16_t), 0, silence * sizeof(std::int16_t));
         return m_render->ReleaseBuffer(frames, 0);
     }
 
@@ -173,7 +174,7 @@ struct WasapiOutput::Shared : std::enable_shared_from_this<Shared> {
     Status status = Status::Connecting;
     ToneSchedule schedule;
     ToneSchedule::Start start = ToneSchedule::Start::AfterWritten;  // for the next tone's first piece
-    bool flush = false;  // the engine is to drop what it holds
+    bool flush = false;                                             // the engine is to drop what it holds
     bool ending = false;
     bool ended = false;
     const HANDLE wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);  // a tone, the end, a change of device
@@ -336,16 +337,15 @@ bool WasapiOutput::Shared::Feed(Stream& stream, std::unique_lock<std::mutex>& he
             schedule.Written(count);
         }
     }
-    // Silence keeps the engine a period ahead between tones; a tone follows it.
-    const auto written = static_cast<UINT32>(samples.size());
-    UINT32 silence = 0;
-    if (padding + written < stream.PeriodFrames()) silence = std::min(stream.PeriodFrames() - padding - written, room - written);
+    // Nothing between tones: the engine plays a stream that holds nothing as silence, and the next tone
+    // goes into an empty buffer, heard at the engine's next period (silence written ahead, which the engine
+    // cannot be made to skip as a sound server can, would delay it by as much).
     const bool flushing = std::exchange(flush, false);
     held.unlock();
     if (flushing) result = stream.Flush();
-    if (SUCCEEDED(result)) result = stream.Write(samples, silence);
+    if (SUCCEEDED(result)) result = stream.Write(samples);
     held.lock();
-    heldAfterWrite = padding + written + silence;
+    heldAfterWrite = padding + static_cast<UINT32>(samples.size());
     return SUCCEEDED(result);
 }
 

@@ -2,12 +2,12 @@
 // driven, mono 16-bit at the beeper's rate (the audio engine converts it to its mix format). A thread of
 // its own talks to the device, so that neither taking the device nor a device that stops playing holds up
 // the caller. When to write, to let the device go and to give up on a device that has stopped is the tone
-// schedule's (sound/tone_schedule.h): the stream plays silence between a child's tones, and a while after
-// the last tone the device is let go and the thread sleeps until the next tone, for which the device is
-// taken again; a tone the device cannot be taken again for is dropped. A device that goes away (a headset
-// unplugged) leaves the output connecting, and the default device (the same or another) is taken once the
-// system reports one; a change of the default device moves the sound to it. Absent when there is no render
-// device at the start.
+// schedule's (sound/tone_schedule.h): the stream keeps running between a child's tones, holding nothing,
+// so that the next tone is heard at the engine's next period; a while after the last tone the device is
+// let go and the thread sleeps until the next tone, for which the device is taken again; a tone the device
+// cannot be taken again for is dropped. A device that goes away (a headset unplugged) leaves the output
+// connecting, and the default device (the same or another) is taken once the system reports one; a change
+// of the default device moves the sound to it. Absent when there is no render device at the start.
 #pragma once
 
 #include <memory>

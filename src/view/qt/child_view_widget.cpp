@@ -425,7 +425,8 @@ void ChildViewWidget::OpenFolder(const std::filesystem::path& folder)
     // Made now if no picture has been kept yet: the parent sees where they will go. The desktop's file
     // manager opens it (Explorer on Windows), the folder's name whole in any script.
     const std::u8string utf8 = folder.u8string();
-    const QString path = QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()), static_cast<qsizetype>(utf8.size()));
+    const QString path =
+        QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()), static_cast<qsizetype>(utf8.size()));
     QDir().mkpath(path);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         std::fprintf(stderr, "kapu: the desktop could not open the folder %s\n", path.toLocal8Bit().constData());

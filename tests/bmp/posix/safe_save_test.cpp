@@ -70,7 +70,6 @@ TEST_F(BmpTest, AFailedSaveKeepsTheOldPicture)
         EXPECT_EQ(ReadAll(file), before);
         EXPECT_EQ(FolderNames(), Names{"KAPU2.BMP"});
     }
-
 }
 
 // The user's own read-only picture stays as it is, although its folder would let a rename replace it.

@@ -32,8 +32,8 @@ constexpr int kW = 60, kH = 40;
 class OtherProgramsHandle {
 public:
     OtherProgramsHandle(const fs::path& file, DWORD share)
-        : m_handle(::CreateFileW(file.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                 nullptr))
+        : m_handle(
+              ::CreateFileW(file.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
     {
     }
     ~OtherProgramsHandle()
@@ -66,21 +66,27 @@ TEST_F(BmpTest, ASaveOverAFileAnotherProgramHasOpen)
     const fs::path slot = Path("KAPU1.BMP");
     ASSERT_EQ(WriteBmp(kW, kH, old.data(), slot), 0);
     const auto oldBytes = ReadAll(slot);
-    {
-        const OtherProgramsHandle viewer(slot, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
-        ASSERT_TRUE(viewer.IsOpen());
-        ASSERT_EQ(WriteBmp(kW, kH, fresh.data(), slot), 0);
-        ASSERT_EQ(ReadBmp(slot, kW, kH, back.data()), 0);
-        EXPECT_EQ(back, fresh);
-        EXPECT_EQ(viewer.Read(), oldBytes);
-        // Without the system's POSIX renames (Wine, FAT) the old file keeps a temporary's name for as
-        // long as the viewer holds it.
-        const Names during = FolderNames();
-        ASSERT_GE(during.size(), 1u);
-        EXPECT_EQ(during[0], "KAPU1.BMP");
-        for (std::size_t i = 1; i < during.size(); ++i) EXPECT_TRUE(IsTemporaryNameOf(fs::path(during[i]), "KAPU1.BMP"));
+    // Sharing writing too, or only reading and deleting.
+    for (const DWORD share :
+         {DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE}, DWORD{FILE_SHARE_READ | FILE_SHARE_DELETE}}) {
+        ASSERT_EQ(WriteBmp(kW, kH, old.data(), slot), 0);
+        {
+            const OtherProgramsHandle viewer(slot, share);
+            ASSERT_TRUE(viewer.IsOpen());
+            ASSERT_EQ(WriteBmp(kW, kH, fresh.data(), slot), 0) << share;
+            ASSERT_EQ(ReadBmp(slot, kW, kH, back.data()), 0);
+            EXPECT_EQ(back, fresh);
+            EXPECT_EQ(viewer.Read(), oldBytes);
+            // Without the system's POSIX renames (Wine, FAT) the old file keeps a temporary's name for as
+            // long as the viewer holds it.
+            const Names during = FolderNames();
+            ASSERT_GE(during.size(), 1u);
+            EXPECT_EQ(during[0], "KAPU1.BMP");
+            for (std::size_t i = 1; i < during.size(); ++i)
+                EXPECT_TRUE(IsTemporaryNameOf(fs::path(during[i]), "KAPU1.BMP"));
+        }
+        EXPECT_EQ(FolderNames(), Names{"KAPU1.BMP"});
     }
-    EXPECT_EQ(FolderNames(), Names{"KAPU1.BMP"});
     const auto freshBytes = ReadAll(slot);
     {
         const OtherProgramsHandle holder(slot, FILE_SHARE_READ);

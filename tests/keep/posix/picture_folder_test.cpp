@@ -37,7 +37,6 @@ TEST_F(KeepTest, TheDesktopsPicturesFolderOrPicturesInTheHome)
     fs::create_directories(home / ".config");
     write(home / ".config", "XDG_PICTURES_DIR=\"$HOME/Images\"\n");
     EXPECT_EQ(DesktopPicturesDir(lookup), home / "Images");
-
 }
 
 // Without a home (HOME unset, empty or relative) there is no Pictures folder, rather than one relative

@@ -28,8 +28,9 @@ public:
     explicit MovedPictures(const fs::path& to)
     {
         DWORD size = sizeof m_before;
-        m_hadValue = ::RegGetValueW(HKEY_CURRENT_USER, kUserShellFolders, kPictures, RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ |
-                                    RRF_NOEXPAND, &m_type, m_before, &size) == ERROR_SUCCESS;
+        m_hadValue = ::RegGetValueW(HKEY_CURRENT_USER, kUserShellFolders, kPictures,
+                                    RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND, &m_type, m_before,
+                                    &size) == ERROR_SUCCESS;
         m_moved = Set(REG_EXPAND_SZ, to.native());
     }
     ~MovedPictures()
@@ -43,7 +44,8 @@ public:
     bool Moved() const { return m_moved; }
 
 private:
-    static constexpr const wchar_t* kUserShellFolders = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+    static constexpr const wchar_t* kUserShellFolders =
+        L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
     static constexpr const wchar_t* kPictures = L"My Pictures";
     static bool Set(DWORD type, const std::wstring& value)
     {
@@ -69,8 +71,9 @@ TEST_F(KeepTest, KeptPicturesGoToThePicturesKnownFolderWhereverItWasMoved)
     std::mt19937 rng(std::random_device{}());
     fs::path drive = fs::path(L"Z:\\tmp");
     if (!fs::is_directory(drive)) drive = dir;
-    const fs::path moved = drive / fs::path(u8"kapu-" + std::u8string(u8"Bilder ä 絵 ") +
-                                            std::u8string(reinterpret_cast<const char8_t*>(std::to_string(rng()).c_str())));
+    const fs::path moved =
+        drive / fs::path(u8"kapu-" + std::u8string(u8"Bilder ä 絵 ") +
+                         std::u8string(reinterpret_cast<const char8_t*>(std::to_string(rng()).c_str())));
     ASSERT_TRUE(fs::create_directories(moved));
     {
         const MovedPictures move(moved);

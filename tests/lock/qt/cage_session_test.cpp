@@ -1,13 +1,10 @@
-// The login session that is only the child lock: cage runs `kapu --lock` alone (here on its X11 back end
-// inside a private Xvfb, so that xdotool's keys reach it as real keyboard input); the lock holds there (a
-// kiosk compositor has no shortcuts to stop), and the way out ends the program and with it the session,
-// with status 0.
+// The login session that is only the child lock: cage runs the session's command (the program in child lock
+// on cage's X server), here on cage's X11 back end inside a private Xvfb, so that xdotool's keys reach it as
+// real keyboard input; the lock holds there (a kiosk compositor has no shortcuts to stop), and the way out
+// ends the program and with it the session, with status 0.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <QFile>
-#include <QTemporaryDir>
 #include <utility>
 
 #include "support/compositor.h"
@@ -29,27 +26,24 @@ TEST(CageSessionTest, TheWayOutEndsTheSession)
     env.insert("DISPLAY", x.Display());
     env.insert("WLR_BACKENDS", "x11");
     env.insert("WLR_RENDERER", "pixman");
-    env.insert("QT_QPA_PLATFORM", "wayland");
     env.insert("KAPU_LOCK_TRACE", "1");
     test::SilentSound(env);
     const test::SharedProgram kapu(QStringLiteral(KAPU_BINARY));  // cage runs as nobody under root
     ASSERT_FALSE(kapu.Path().isEmpty());
-    // What the lock says on stderr, in a file that cage's user may write.
-    QTemporaryDir logs;
-    ASSERT_TRUE(logs.isValid());
-    ASSERT_EQ(chmod(logs.path().toLocal8Bit().constData(), 0777), 0);
-    const QString log = logs.filePath("lock.log");
-    test::Compositor cage("cage", {"--", "/bin/sh", "-c", "exec \"$0\" --lock 2>\"$1\"", kapu.Path(), log}, env);
+    const QStringList session = test::LockSessionArguments(kapu.Path());
+    ASSERT_FALSE(session.isEmpty()) << "the session's desktop file has no cage command";
+    test::Compositor cage("cage", session, env);
     ASSERT_TRUE(cage.Running());
     // The lock's fresh canvas shows in cage's output window once the program is up.
     const QImage shot = test::WaitForScreen(
         x, [](const QImage& s) { return test::FindColour(s, test::kFreshCanvas).width() > 500; }, 60000);
     ASSERT_GT(test::FindColour(shot, test::kFreshCanvas).width(), 500) << "the lock never showed";
     const auto said = [&] {
-        QFile file(log);
+        QFile file(cage.SharedDir() + "/lock.log");
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     };
     EXPECT_TRUE(test::WaitUntil([&] { return said().contains("kapu: lock held"); })) << said().toStdString();
+    EXPECT_FALSE(said().contains("kapu: lock unknowable")) << said().toStdString();
 
     // The keys go to the window under the pointer, once cage has given it the keyboard: a note key comes
     // again until it stamps.

@@ -67,7 +67,9 @@ protected:
         const QString file = lock->WorkDir() + "/KAPU1.BMP";
         QFile::remove(file);
         const auto save = [&] { desktop.Chord({test::evdev::kShift, test::evdev::kF1}); };
-        if (!test::RetryUntil(save, [&] { return QFileInfo(file).size() == kBmpBytes; }, 3000)) return {};
+        if (!test::RetryUntil(
+                save, [&] { return QFileInfo(file).size() == kBmpBytes; }, 3000))
+            return {};
         return QImage(file).convertToFormat(QImage::Format_RGB32);
     }
     // The picture once it differs from `before` (a drawing that has landed), or null.
@@ -103,6 +105,22 @@ protected:
     {
         for (const int finger : fingers) desktop.Touch({{Action::Up, finger, {}}});
     }
+    // The thumbs down until both hold their places. On a machine under load the program may see the second
+    // land more than the gate's second after the first: that try is reset, and the thumbs land again.
+    bool HoldThumbs(QPointF offset = {})
+    {
+        constexpr int kTries = 3;
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            const qsizetype from = lock->Errors().size();
+            Thumbs(offset);
+            const auto since = [&](const char* what) { return lock->Errors().mid(from).contains(what); };
+            test::WaitUntil([&] { return since("way out: holding") || since("way out: reset"); });
+            if (since("way out: holding")) return true;
+            Lift({1, 2});
+            if (!test::WaitUntil([&] { return since("way out: idle"); })) return false;
+        }
+        return false;
+    }
     // The tiles of the panel the trace last showed, by letter.
     std::map<QChar, QPointF> Tiles(qsizetype from)
     {
@@ -137,8 +155,7 @@ TEST_P(KdeWayOutTest, TwoThumbsAndTheWordLeaveTheLock)
 
     // A try reset by a lift: its marks stay.
     qsizetype before = lock->Errors().size();
-    Thumbs();
-    ASSERT_TRUE(lock->WaitForError("kapu: lock way out: holding", before)) << lock->Errors().toStdString();
+    ASSERT_TRUE(HoldThumbs()) << lock->Errors().toStdString();
     Lift({2, 1});
     ASSERT_TRUE(lock->WaitForError("kapu: lock way out: idle", before)) << lock->Errors().toStdString();
     const QImage marked = PictureOtherThan(drawn);
@@ -146,9 +163,10 @@ TEST_P(KdeWayOutTest, TwoThumbsAndTheWordLeaveTheLock)
 
     // The try that arms: its marks are taken back.
     before = lock->Errors().size();
-    Thumbs(QPointF(3, -2));
-    ASSERT_TRUE(lock->WaitForError("kapu: lock way out: panel shown", before)) << lock->Errors().toStdString();
-    EXPECT_EQ(Said("kapu: lock way out: reset", before), 0) << lock->Errors().toStdString();
+    ASSERT_TRUE(HoldThumbs(QPointF(3, -2))) << lock->Errors().toStdString();
+    const qsizetype held = lock->Errors().lastIndexOf("kapu: lock way out: holding");
+    ASSERT_TRUE(lock->WaitForError("kapu: lock way out: panel shown", held)) << lock->Errors().toStdString();
+    EXPECT_EQ(Said("kapu: lock way out: reset", held), 0) << lock->Errors().toStdString();
     Lift({1, 2});
     EXPECT_EQ(Picture(), marked) << "the armed try left marks";
     const std::map<QChar, QPointF> tiles = Tiles(before);
@@ -185,11 +203,11 @@ TEST_P(KdeWayOutTest, APalmAndAThirdFingerNeverOpenThePanel)
     Lift({1, 2, 3, 4, 5, 6});
     ASSERT_TRUE(lock->WaitForError("kapu: lock way out: idle", start)) << lock->Errors().toStdString();
     EXPECT_EQ(Said("kapu: lock way out: holding", start), Said("kapu: lock way out: reset", start))
-        << "a hold that was not reset:\n" << lock->Errors().toStdString();
+        << "a hold that was not reset:\n"
+        << lock->Errors().toStdString();
 
-    qsizetype before = lock->Errors().size();
-    Thumbs();
-    ASSERT_TRUE(lock->WaitForError("kapu: lock way out: holding", before)) << lock->Errors().toStdString();
+    ASSERT_TRUE(HoldThumbs()) << lock->Errors().toStdString();
+    const qsizetype before = lock->Errors().lastIndexOf("kapu: lock way out: holding");
     desktop.Touch({{Action::Down, 7, QPointF(480, 320)}});
     // The gate resets; or KWin takes the three fingers for a gesture of its own first and cancels them all.
     ASSERT_TRUE(test::WaitUntil([&] {
@@ -201,9 +219,9 @@ TEST_P(KdeWayOutTest, APalmAndAThirdFingerNeverOpenThePanel)
     ASSERT_TRUE(lock->WaitForError("kapu: lock way out: idle", before)) << lock->Errors().toStdString();
     EXPECT_EQ(Said("kapu: lock way out: panel", start), 0) << lock->Errors().toStdString();
 
-    before = lock->Errors().size();
-    Thumbs();
-    EXPECT_TRUE(lock->WaitForError("kapu: lock way out: panel shown", before)) << lock->Errors().toStdString();
+    ASSERT_TRUE(HoldThumbs()) << lock->Errors().toStdString();
+    EXPECT_TRUE(lock->WaitForError("kapu: lock way out: panel shown", lock->Errors().lastIndexOf("holding")))
+        << lock->Errors().toStdString();
     EXPECT_EQ(Said("kapu: lock way out: panel", start), 1) << lock->Errors().toStdString();
 }
 

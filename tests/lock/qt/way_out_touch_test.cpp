@@ -83,14 +83,14 @@ protected:
         }
         if (state == QEventPoint::State::Released) down.erase(id);
         QWindowSystemInterface::handleTouchEvent<QWindowSystemInterface::SynchronousDelivery>(window, Touchscreen(),
-                                                                                               points);
+                                                                                              points);
     }
     void Cancel(std::int64_t t)
     {
         now = t;
         down.clear();
         QWindowSystemInterface::handleTouchCancelEvent<QWindowSystemInterface::SynchronousDelivery>(window,
-                                                                                                     Touchscreen());
+                                                                                                    Touchscreen());
     }
     void Tick(std::int64_t t)
     {
@@ -184,7 +184,8 @@ TEST_F(WayOutTouchTest, TheRingsFillAndThePanelOpens)
     EXPECT_EQ(panel->geometry(), frame->rect());
     ASSERT_EQ(panel->TileRects().size(), 12u);
     for (const QRectF& tile : panel->TileRects()) EXPECT_GE(tile.width(), 12 * Mm());
-    EXPECT_EQ(panel->Title(), QString::fromUtf8("保護者の方へ: こどもロックを出るには Q U I T の順にタップしてください"));
+    EXPECT_EQ(panel->Title(),
+              QString::fromUtf8("保護者の方へ: こどもロックを出るには Q U I T の順にタップしてください"));
 }
 
 // The word tapped on the panel leaves the lock as the typed word does; the mouse on the tiles does nothing.
@@ -195,7 +196,8 @@ TEST_F(WayOutTouchTest, TheWordTappedLeavesTheLock)
     ASSERT_TRUE(WayOut().Panel());
     const WayOutPanel* panel = WayOut().Panel();
     const auto& tiles = Gate().Tiles();
-    const QPointF q = panel->TileRects()[std::size_t(std::find(tiles.begin(), tiles.end(), 'Q') - tiles.begin())].center();
+    const QPointF q =
+        panel->TileRects()[std::size_t(std::find(tiles.begin(), tiles.end(), 'Q') - tiles.begin())].center();
     QTest::mouseClick(window, Qt::LeftButton, {}, q.toPoint());
     EXPECT_EQ(Gate().Typed(), 0);
     for (const char letter : {'Q', 'U', 'I'}) TapLetter(letter, now + 500);
@@ -226,7 +228,8 @@ TEST_F(WayOutTouchTest, AWrongTileClosesThePanel)
 TEST_F(WayOutTouchTest, AnArmedTryTakesItsMarksBackAndAResetOneKeepsThem)
 {
     const QRect canvas(frame->ViewWidget()->mapTo(frame.get(), QPoint(0, 0)), frame->ViewWidget()->size());
-    if (!canvas.contains(At(Where::TopLeft, 6, 6).toPoint()) || !canvas.contains(At(Where::BottomRight, -6, -6).toPoint()))
+    if (!canvas.contains(At(Where::TopLeft, 6, 6).toPoint()) ||
+        !canvas.contains(At(Where::BottomRight, -6, -6).toPoint()))
         GTEST_SKIP() << "the places lie beside the canvas on this screen (the small screen's run has them on it)";
     // A drawing first, through both places.
     QTest::mousePress(window, Qt::LeftButton, {}, At(Where::TopLeft, -3, 0).toPoint());
@@ -277,8 +280,9 @@ TEST_F(WayOutTouchTest, AToddlersStormLeavesTheLockRunning)
         if (frameOfStorm.cancel) Cancel(t);
         for (const test::StormPoint& p : frameOfStorm.points) {
             const QEventPoint::State state = p.action == test::StormPoint::Action::Down ? QEventPoint::State::Pressed
-                                             : p.action == test::StormPoint::Action::Move ? QEventPoint::State::Updated
-                                                                                          : QEventPoint::State::Released;
+                                             : p.action == test::StormPoint::Action::Move
+                                                 ? QEventPoint::State::Updated
+                                                 : QEventPoint::State::Released;
             Report(t, p.id, state, QPointF(p.x, p.y) / window->devicePixelRatio(), p.diameterMm);
         }
         Tick(t);

@@ -3,7 +3,7 @@
 # steered from inside the test under Wine, which runs this script as a Linux program. The server listens at
 # DIR/pulse/native, where the test's PULSE_SERVER points (wine-sound.sh), with a null sink "kapu" at the
 # program's rate as the default, suspended after 1 s idle; it runs as `nobody` when the caller is root.
-#   null-sink.sh start|kill|freeze|thaw|record|unrecord|state DIR
+#   null-sink.sh start|kill|freeze|thaw|record|unrecord|move|state DIR
 # Each command writes DIR/COMMAND.done once it has done its work (Wine does not hand a Linux program's exit
 # status back reliably); `state` writes the sink's state (RUNNING, IDLE, SUSPENDED) into DIR/state.txt.
 set -uo pipefail
@@ -18,7 +18,8 @@ stop() { [[ -f $dir/$1.pid ]] && kill -"$2" "$(cat "$dir/$1.pid")" 2>/dev/null; 
 
 case $command in
   start)
-    mkdir -p -m 700 "$dir/pulse"
+    mkdir -p "$dir/pulse"
+    chmod 700 "$dir/pulse"
     [[ ${#run_as[@]} -eq 0 ]] || chown nobody:nogroup "$dir/pulse"
     rm -f "$dir/pulse/native"
     setsid "${run_as[@]}" "${server_env[@]}" pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 \
@@ -46,6 +47,19 @@ case $command in
     disown -a
     ;;
   unrecord) stop recorder KILL ;;
+  move)
+    # A second sink becomes the default, as when a headset is plugged in; its monitor is recorded from now.
+    pactl load-module module-null-sink sink_name=kapu2 rate=48000 channels=1 >/dev/null || exit 1
+    pactl set-default-sink kapu2 || exit 1
+    stop recorder KILL
+    : >"$dir/monitor.raw"
+    setsid "${run_as[@]}" parec --device=kapu2.monitor --raw --format=s16le --rate=48000 --channels=1 \
+      --latency-msec=20 </dev/null >>"$dir/monitor.raw" 2>>"$dir/recorder.log" &
+    echo $! >"$dir/recorder.pid"
+    for _ in $(seq 200); do [[ -s $dir/monitor.raw ]] && break; sleep 0.05; done
+    [[ -s $dir/monitor.raw ]] || exit 1
+    disown -a
+    ;;
   state) pactl list short sinks | awk '$2 == "kapu" { print $NF }' >"$dir/state.txt" ;;
   *) echo "null-sink: no such command: $command" >&2; exit 2 ;;
 esac

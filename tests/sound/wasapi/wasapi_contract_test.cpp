@@ -1,6 +1,7 @@
 // Windows's own audio in the contract table, under Wine, whose audio plays to a sound server of the
 // test's own: with that server gone there is nothing to connect to; frozen, it takes no more samples.
 #include <windows.h>
+
 #include <mmdeviceapi.h>
 
 #include <memory>
@@ -56,8 +57,7 @@ private:
 };
 
 INSTANTIATE_TEST_SUITE_P(Wasapi, OutputContractTest,
-                         ::testing::Values(OutputRow{"Wasapi", [] { return std::make_unique<WasapiRig>(); }}),
-                         RowName);
+                         ::testing::Values(OutputRow{"Wasapi", [] { return std::make_unique<WasapiRig>(); }}), RowName);
 
 }  // namespace
 }  // namespace kapu::test

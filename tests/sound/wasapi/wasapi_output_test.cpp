@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -99,7 +100,10 @@ protected:
 };
 
 // Single presses apart, then a held key's two tones queued together: each reaches the sink whole, in
-// tune, in order, the held ones one right after the other (apart by at most a period of silence).
+// tune, in order, the held ones one right after the other. Under Wine the stream runs dry between tones
+// (the output writes nothing between them, so that the next is heard at once, as on Windows), and Wine's
+// bridge to the sound server then loses the first few milliseconds of the next write, and may leave a
+// gap inside a held key's pair: what only Wine does is allowed for, no more.
 TEST_F(WasapiOutputTest, TonesReachTheSinkWholeInTuneAndInOrder)
 {
     ASSERT_TRUE(PressIsHeard());
@@ -113,25 +117,33 @@ TEST_F(WasapiOutputTest, TonesReachTheSinkWholeInTuneAndInOrder)
     m_player->QueueTone(660, kToneMs);
     m_player->QueueTone(660, kToneMs);
     ASSERT_TRUE(Drained());
-    std::vector<test::Segment> keys;
+    std::vector<test::Segment> parts, keys;
     std::vector<std::int16_t> samples;
     WaitUntil(kHeardWait, [&] {
         samples = Recording();
-        keys = test::Keys(test::FindTones(samples));
+        parts = test::FindTones(samples);
+        keys = test::Keys(parts);
         return keys.size() >= 4 && samples.size() - keys.back().end > AudioDevice::kSampleRate / 10;
     });
-    std::ostringstream parts;
-    for (const test::Segment key : keys)
-        parts << key.begin * 1000.0 / AudioDevice::kSampleRate << " ms: " << key.Milliseconds() << " ms\n";
-    ASSERT_EQ(keys.size(), 4u) << parts.str();
+    std::ostringstream heard;
+    for (const test::Segment part : parts)
+        heard << part.begin * 1000.0 / AudioDevice::kSampleRate << " ms: " << part.Milliseconds() << " ms\n";
+    ASSERT_EQ(keys.size(), 4u) << heard.str();
+    // What Wine's bridge loses of a write into a stream that ran dry, and the gap it may leave.
+    constexpr double kWineLossMs = 6.0, kWineGapMs = 25.0;
     const double pitch[] = {262, 440, 587, 660};
     const double length[] = {kToneMs, kToneMs, kToneMs, 2 * kToneMs};
     for (std::size_t t = 0; t < keys.size(); ++t) {
-        EXPECT_GE(keys[t].Milliseconds(), length[t] - 2.0) << "tone " << t;
-        EXPECT_LE(keys[t].Milliseconds(), length[t] + 20.0) << "tone " << t;
-        const std::size_t tenth = (keys[t].end - keys[t].begin) / 10;
-        const test::Segment middle{keys[t].begin + tenth, keys[t].begin + 9 * tenth};
-        EXPECT_NEAR(test::MeasureFrequency(samples, middle), pitch[t], pitch[t] * 0.01) << "tone " << t;
+        EXPECT_GE(keys[t].Milliseconds(), length[t] - 2 * kWineLossMs) << "tone " << t << "\n" << heard.str();
+        EXPECT_LE(keys[t].Milliseconds(), length[t] + kWineGapMs) << "tone " << t << "\n" << heard.str();
+        // Pitch as most of the key's 20 ms stretches have it: a join of two tones, or a gap, spoils one.
+        const std::size_t stretch = AudioDevice::kSampleRate / 50;
+        std::vector<double> pitches;
+        for (std::size_t at = keys[t].begin; at + stretch <= keys[t].end; at += stretch)
+            pitches.push_back(test::MeasureFrequency(samples, {at, at + stretch}));
+        ASSERT_FALSE(pitches.empty());
+        std::nth_element(pitches.begin(), pitches.begin() + pitches.size() / 2, pitches.end());
+        EXPECT_NEAR(pitches[pitches.size() / 2], pitch[t], pitch[t] * 0.01) << "tone " << t;
     }
 }
 
@@ -169,6 +181,24 @@ TEST_F(WasapiOutputTest, AfterTheDeviceReturnsOnlyTheNextKeysAreHeard)
         if (!heard) std::this_thread::sleep_for(300ms);
     }
     EXPECT_TRUE(heard) << "silent after " << presses << " presses";
+    RecordProperty("presses", presses);
+}
+
+// A new default device (a headset plugged in) takes the sound. (Under Wine the sound server itself moves
+// a stream to its new default sink, so this shows the sound going on there, not the output's own watch of
+// the system's devices, which Windows needs.)
+TEST_F(WasapiOutputTest, ANewDefaultDeviceTakesTheSound)
+{
+    ASSERT_TRUE(PressIsHeard());
+    ASSERT_TRUE(m_server->MoveDefault()) << m_server->Log();
+    int presses = 0;
+    bool heard = false;
+    while (!heard && presses < kMostPresses) {
+        ++presses;
+        heard = PressIsHeard();
+        if (!heard) std::this_thread::sleep_for(300ms);
+    }
+    EXPECT_TRUE(heard) << "not on the new default after " << presses << " presses";
     RecordProperty("presses", presses);
 }
 

@@ -33,7 +33,9 @@ std::string Script()
 
 std::string WineSoundServer::Missing()
 {
-    return Folder().empty() ? "the run with a sound server of its own (ctest's Sound.Wasapi, through tests/sound/wasapi/wine-sound.sh)" : "";
+    return Folder().empty() ? "the run with a sound server of its own (ctest's Sound.Wasapi, through "
+                              "tests/sound/wasapi/wine-sound.sh)"
+                            : "";
 }
 
 WineSoundServer::WineSoundServer() : m_dir(Folder()) {}

@@ -27,6 +27,8 @@ public:
     bool Thaw() { return Run("thaw"); }
     bool StartRecording() { return Run("record"); }
     bool StopRecording() { return Run("unrecord"); }
+    // A second null sink becomes the default, and the recording is of it from now on.
+    bool MoveDefault() { return Run("move"); }
     // The sink's state as pactl names it (RUNNING, IDLE, SUSPENDED); empty when it does not answer.
     std::string SinkState();
     // The monitor's recording so far.

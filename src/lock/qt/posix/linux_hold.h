@@ -10,6 +10,9 @@
 
 namespace kapu {
 
+// The kiosk compositor the lock's own login session runs, by its program name.
+inline constexpr const char* kKioskCompositor = "cage";
+
 class LinuxHold : public DesktopHold {
 public:
     QString KeysNotice(LockNotice notice) const override;

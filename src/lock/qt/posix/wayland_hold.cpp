@@ -13,9 +13,6 @@
 namespace kapu {
 namespace {
 
-// The kiosk compositor the lock's own login session runs.
-constexpr const char* kKioskCompositor = "cage";
-
 class WaylandHold final : public LinuxHold {
 public:
     WaylandHold(QWidget* window, KeysHold& keys, Apply apply)

@@ -1,12 +1,14 @@
 // The X11 hold: the X server's keyboard and pointer grab, its screen saver held off, and the window marked
-// as one that may grab under a Wayland desktop's X server (where the grab's answer says nothing). Qt's other
-// platforms that grab as X does (offscreen) take the same way without the X server's parts.
+// as one that may grab under a Wayland desktop's X server (where the grab's answer says nothing, except
+// under the kiosk compositor of the lock's own login session, which holds by itself). Qt's other platforms
+// that grab as X does (offscreen) take the same way without the X server's parts.
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
 
 #include "lock/lock_platform.h"
+#include "lock/posix/compositor_name.h"
 #include "lock/qt/posix/linux_hold.h"
 #include "lock/qt/x11/x11_lock.h"
 
@@ -23,10 +25,19 @@ class X11Hold final : public LinuxHold {
 public:
     X11Hold(QWidget* window, KeysHold& keys, Apply apply) : LinuxHold(window, keys, std::move(apply))
     {
-        // The desktop's X server grants the grab whatever its compositor then does with its shortcuts.
-        if (OnX11() && InWaylandSession(EnvironmentValue)) m_keys.Unknowable();
-        // An X server with no window manager (the X11 lock session) takes no touch gestures.
-        m_takesNoGestures = OnX11() && !InWaylandSession(EnvironmentValue) && !WindowManagerRuns();
+        const bool underWayland = OnX11() && InWaylandSession(EnvironmentValue);
+        const bool inKiosk = underWayland && WaylandCompositorName(EnvironmentValue) == kKioskCompositor;
+        if (inKiosk) {
+            // The kiosk compositor's X server (the lock's own login session runs the program there, where
+            // touch reaches it at once): nothing but the program on the screen, and no shortcut to leave it.
+            m_keys.Active();
+        } else if (underWayland) {
+            // The desktop's X server grants the grab whatever its compositor then does with its shortcuts.
+            m_keys.Unknowable();
+        }
+        // An X server with no window manager (the X11 lock session) or inside the kiosk compositor takes no
+        // touch gestures.
+        m_takesNoGestures = inKiosk || (OnX11() && !underWayland && !WindowManagerRuns());
     }
 
     bool TakesNoGestures() const override { return m_takesNoGestures; }
