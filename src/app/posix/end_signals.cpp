@@ -30,7 +30,9 @@ struct EndSignals::Watch {
     std::unique_ptr<QSocketNotifier> notifier;
 };
 
-EndSignals::EndSignals(std::function<void()> onEnd, std::function<void()> /*settle: the program ends itself*/)
+// The settle step is the Windows side's (its session ends the process for it); here the program ends itself.
+EndSignals::EndSignals(std::function<void()> onEnd,
+                       std::function<void()> /*settle*/)  // NOLINT(performance-unnecessary-value-param)
     : m_watch(std::make_unique<Watch>())
 {
     m_watch->onEnd = std::move(onEnd);

@@ -71,9 +71,10 @@ void WayOutPanel::Lay(const WayOutGate&)
     const qreal tile = WayOutGate::kTileMm * m_mm, gap = kGapMm * m_mm;
     const qreal rowWidth = kColumns * tile + (kColumns - 1) * gap;
     const QPointF origin(box.center().x() - rowWidth / 2, box.top() + kMarginMm * m_mm + 3 * kLineMm * m_mm + gap);
-    for (int i = 0; i < WayOutGate::kTileCount; ++i)
-        m_tiles.emplace_back(origin + QPointF((i % kColumns) * (tile + gap), (i / kColumns) * (tile + gap)),
-                             QSizeF(tile, tile));
+    for (int i = 0; i < WayOutGate::kTileCount; ++i) {
+        const int column = i % kColumns, row = i / kColumns;
+        m_tiles.emplace_back(origin + QPointF(column * (tile + gap), row * (tile + gap)), QSizeF(tile, tile));
+    }
 }
 
 bool WayOutPanel::event(QEvent* event)
