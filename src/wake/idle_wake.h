@@ -1,8 +1,8 @@
 // A thread's sleep until another thread has something for it: the waiter sleeps until its condition
 // holds, a notifier wakes it after making the condition true. Each system's cheapest wake sits behind
 // it: on Windows the system's own condition variable, whose wake costs the notifier no kernel object
-// (the C++ library's condition variable there goes through emulated semaphores, and under Wine every
-// such call is a round trip to the Wine server, on the way from a key to its stamp).
+// (the C++ library's there goes through emulated semaphores: a wake under Wine took 15 us at the median
+// and 28 at p90 against 10 and 12, and a key's wake lies on the way to its stamp).
 #pragma once
 
 #include <functional>
