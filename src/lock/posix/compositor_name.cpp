@@ -34,7 +34,8 @@ std::string WaylandCompositorName(const EnvLookup& env)
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof address.sun_path) return {};
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Not blocking: a compositor too busy to take the connection says nothing rather than stall the start.
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return {};
     std::string name;
     if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) name = PeerProgramName(fd);

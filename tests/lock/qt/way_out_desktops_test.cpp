@@ -60,6 +60,22 @@ protected:
         EXPECT_NEAR(radius, 27, 2);
         EXPECT_NEAR(topLeft.x(), 73, 3);
         EXPECT_NEAR(kScreen.width() - bottomRight.x(), 73, 3);
+        // KWin hands a touch to the window under its first finger once the window is on its screen, which
+        // under load comes well after the program's first paint (on its X server once Xwayland has shown
+        // the window's picture): a touch before goes to no window at all. A finger lands on a place until
+        // the gate has it, and lifts.
+        const qsizetype from = lock->Errors().size();
+        ASSERT_TRUE(test::RetryUntil(
+            [&] {
+                desktop.Touch({{Action::Up, 1, {}}});
+                desktop.Touch({{Action::Down, 1, topLeft}});
+            },
+            [&] { return lock->Errors().mid(from).contains("kapu: lock way out: landing"); }, 1000))
+            << "no touch ever reached the lock:\n"
+            << lock->Errors().toStdString();
+        desktop.Touch({{Action::Up, 1, {}}});
+        ASSERT_TRUE(lock->WaitForError("kapu: lock way out: idle", lock->Errors().lastIndexOf("way out: landing")))
+            << lock->Errors().toStdString();
     }
     // The canvas's picture, saved by the program (null when no save came).
     QImage Picture() const

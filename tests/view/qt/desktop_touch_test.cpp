@@ -4,6 +4,7 @@
 // and no ink where no finger went. Where the canvas lies on the screen is found the same way: by a tap.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -64,16 +65,19 @@ protected:
         const QPoint second = kSecondTap - origin;
         allowed.push_back({second, second});
     }
-    // Taps the screen until the canvas shows more ink than `before` (a tap before the window is on the
-    // screen goes elsewhere); the box around all the ink then.
+    // Taps the screen until the canvas shows more ink than `before`; the box around all the ink then. A tap
+    // before KWin has the window on its screen goes to no window, and under load that comes well after the
+    // program's first paint, even after the window takes keys (the saves): the taps go on for as long as
+    // the patience lasts.
     QRect TapUntilShown(QPoint at, const QRect& before) const
     {
-        constexpr int kTaps = 5;
-        for (int tap = 0; tap < kTaps; ++tap) {
+        QElapsedTimer patience;
+        patience.start();
+        do {
             if (!desktop.Touch({{Action::Down, 30, QPointF(at)}}) || !desktop.Touch({{Action::Up, 30, {}}})) return {};
             const QRect ink = InkBox(Canvas());
             if (!ink.isEmpty() && ink != before) return ink;
-        }
+        } while (patience.elapsed() < test::kPatienceMs);
         return {};
     }
     // The canvas's picture, saved by the program (empty when no save came).
