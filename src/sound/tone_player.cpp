@@ -36,12 +36,9 @@ bool TonePlayer::QueueTone(std::uint32_t frequency, std::uint32_t duration)
 
 void TonePlayer::Wake()
 {
-    // Taking the idle lock once orders this wake after the player's look at the queue: either it has
-    // not looked yet and will see the entry, or it is already waiting and gets the notification.
-    {
-        std::lock_guard<std::mutex> lock(m_idleLock);
-    }
-    m_wake.notify_one();
+    // The wake's lock orders this after the player's look at the queue: either it has not looked yet
+    // and will see the entry, or it is already waiting and gets the notification.
+    m_wake.Notify();
 }
 
 void TonePlayer::StopTonePlayer()
@@ -57,8 +54,7 @@ void TonePlayer::TonePlayerThread()
     for (;;) {
         if (m_toneStop.load(std::memory_order_acquire)) return;
         if (m_toneCount.load(std::memory_order_acquire) <= 0) {
-            std::unique_lock<std::mutex> lock(m_idleLock);
-            m_wake.wait(lock, [this] {
+            m_wake.Wait([this] {
                 return m_toneStop.load(std::memory_order_acquire) || m_toneCount.load(std::memory_order_acquire) > 0;
             });
             continue;

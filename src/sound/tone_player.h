@@ -4,11 +4,12 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
+
+#include "wake/idle_wake.h"
 
 namespace kapu {
 
@@ -57,9 +58,8 @@ private:
     std::atomic<bool> m_toneStop{false};
     std::mutex m_toneLock;
     std::thread m_toneThread;
-    // The idle player sleeps on this instead of polling; the lock is for the wait only.
-    std::mutex m_idleLock;
-    std::condition_variable m_wake;
+    // The idle player sleeps on this instead of polling.
+    IdleWake m_wake;
 };
 
 }  // namespace kapu
