@@ -22,7 +22,9 @@ void IdleWake::Wait(const std::function<bool()>& ready)
 
 void IdleWake::Notify()
 {
-    { std::lock_guard<std::mutex> lock(m_state->lock); }
+    {
+        std::lock_guard<std::mutex> lock(m_state->lock);
+    }
     m_state->wake.notify_one();
 }
 
