@@ -1,8 +1,11 @@
 #include <QApplication>
 #include <QLocale>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/kapu_app.h"
@@ -10,6 +13,27 @@
 #include "app/startup_guard.h"
 #include "lock/lock_platform.h"
 #include "res/qt/translations.h"
+
+namespace {
+
+// How long the window system's side may take to go once the program's own end is done.
+constexpr std::chrono::seconds kTeardownBound{5};
+
+// Once the program has ended its own way (the last picture kept, the lock's hold given back), only the
+// application object is left to go, and with it the window system's connection: there Qt 6.4's Wayland
+// plugin can wait for its event thread without end, and the program would never exit. A watch ends the
+// process with the same status should that take longer than its bound; the connection's end gives back
+// whatever it still held.
+void BoundTheTeardown(int status)
+{
+    std::thread([status] {
+        std::this_thread::sleep_for(kTeardownBound);
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }).detach();
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -35,7 +59,11 @@ int main(int argc, char** argv)
     guard.reset();
     kapu::InstallTranslations(QLocale::system().uiLanguages());  // the desktop's language, before any window
     const kapu::Options options = kapu::ParseOptions(application);
-    kapu::CKAPUApp app(options);
-    if (!app.InitInstance()) return 1;
-    return app.ExitInstance(QApplication::exec());
+    int status = 1;
+    {
+        kapu::CKAPUApp app(options);
+        if (app.InitInstance()) status = app.ExitInstance(QApplication::exec());
+    }
+    BoundTheTeardown(status);
+    return status;
 }
