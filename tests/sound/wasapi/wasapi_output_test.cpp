@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "sound/device_beeper.h"
 #include "sound/tone_analysis.h"
@@ -83,6 +84,18 @@ protected:
         m_player->QueueTone(523, kToneMs);
         EXPECT_TRUE(Drained());
         return WaitUntil(kHeardWait, [&] { return LoudSamples(Recording()) > before; });
+    }
+    // Presses, a while apart, until one is heard or kMostPresses were: how many, and whether one was.
+    std::pair<int, bool> PressUntilHeard()
+    {
+        int presses = 0;
+        bool heard = false;
+        while (!heard && presses < kMostPresses) {
+            ++presses;
+            heard = PressIsHeard();
+            if (!heard) std::this_thread::sleep_for(300ms);
+        }
+        return {presses, heard};
     }
     // The recording has gone quiet after the last tone heard.
     bool Quiet() const
@@ -202,13 +215,7 @@ TEST_F(WasapiOutputTest, AfterTheDeviceReturnsOnlyTheNextKeysAreHeard)
     ASSERT_TRUE(m_beeper->WaitForReady(kBound));
     std::this_thread::sleep_for(1s);
     EXPECT_EQ(LoudSamples(Recording()), 0u) << "heard without a key after the return";
-    int presses = 0;
-    bool heard = false;
-    while (!heard && presses < kMostPresses) {
-        ++presses;
-        heard = PressIsHeard();
-        if (!heard) std::this_thread::sleep_for(300ms);
-    }
+    const auto [presses, heard] = PressUntilHeard();
     EXPECT_TRUE(heard) << "silent after " << presses << " presses";
     RecordProperty("presses", presses);
 }
@@ -220,13 +227,7 @@ TEST_F(WasapiOutputTest, ANewDefaultDeviceTakesTheSound)
 {
     ASSERT_TRUE(PressIsHeard());
     ASSERT_TRUE(m_server->MoveDefault()) << m_server->Log();
-    int presses = 0;
-    bool heard = false;
-    while (!heard && presses < kMostPresses) {
-        ++presses;
-        heard = PressIsHeard();
-        if (!heard) std::this_thread::sleep_for(300ms);
-    }
+    const auto [presses, heard] = PressUntilHeard();
     EXPECT_TRUE(heard) << "not on the new default after " << presses << " presses";
     RecordProperty("presses", presses);
 }
