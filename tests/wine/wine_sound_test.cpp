@@ -48,6 +48,16 @@ TEST(WineSoundTest, ANoteKeyStampsInItsCellAndSoundsAtItsPitch)
         [&] { return test::CountOtherThan(x.Screenshot(cell), test::kFreshCanvas) > test::kStampMarks; }, 5000))
         << "D stamped nothing in its cell";
 
+    // The sound may still be connecting when the first key comes, and a tone it is not ready for is
+    // dropped (as on every system): typed again until one is heard.
+    bool typeAgain = false;
+    ASSERT_TRUE(test::RetryUntil(
+        [&] {
+            if (typeAgain) x.Run("xdotool", {"key", "d"});
+            typeAgain = true;
+        },
+        [&] { return !test::FindTones(server.Recording()).empty(); }, 3000))
+        << "no tone reached the sound server: " << server.Log();
     // The whole tone: loud samples that have stopped coming for a while.
     std::vector<test::Segment> tones;
     std::vector<std::int16_t> samples;
